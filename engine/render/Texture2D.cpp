@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#include "render/Texture2D.h"
+
+#include <stb/stb_image.h>
+
+#include "base/Log.h"
+
+namespace rex {
+
+Texture2D::Texture2D(int w, int h, std::string name, std::string path)
+    : width_(w), height_(h), name_(std::move(name)), path_(std::move(path)) {}
+
+// Out of line so that the GPU handle (the renderer's type) is destroyed from here.
+Texture2D::~Texture2D() = default;
+
+RefPtr<Texture2D> Texture2D::createFromFile(const std::string& fullPath, std::string* error) {
+  int w = 0, h = 0, channels = 0;
+  if (!stbi_info(fullPath.c_str(), &w, &h, &channels) || w <= 0 || h <= 0) {
+    const char* reason = stbi_failure_reason();
+    std::string why = reason ? reason : "unreadable";
+    if (error)
+      *error = why;
+    else
+      log("TEXTURE: cannot load %s: %s", fullPath.c_str(), why.c_str());
+    return nullptr;
+  }
+  return RefPtr<Texture2D>(new Texture2D(w, h, fullPath, fullPath));
+}
+
+RefPtr<Texture2D> Texture2D::createWithPixels(int w, int h, std::vector<uint8_t> rgba,
+                                              std::string name) {
+  if (w <= 0 || h <= 0 || rgba.size() != size_t(w) * size_t(h) * 4) {
+    log("TEXTURE: %s: %zu bytes do not make a %dx%d RGBA image", name.c_str(), rgba.size(), w, h);
+    return nullptr;
+  }
+  RefPtr<Texture2D> t(new Texture2D(w, h, std::move(name), {}));
+  t->pixels_ = std::move(rgba);
+  t->decoded_ = true;
+  return t;
+}
+
+const std::vector<uint8_t>& Texture2D::pixels() {
+  if (decoded_) return pixels_;
+  decoded_ = true;
+  size_t bytes = size_t(width_) * size_t(height_) * 4;
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* data = stbi_load(path_.c_str(), &w, &h, &channels, 4);
+  if (data && w == width_ && h == height_) {
+    pixels_.assign(data, data + bytes);
+  } else {
+    // The file changed or is damaged past its header: show nothing rather than garbage.
+    const char* reason = data ? "size changed" : stbi_failure_reason();
+    log("TEXTURE: cannot decode %s: %s", name_.c_str(), reason ? reason : "unreadable");
+    pixels_.assign(bytes, 0);
+  }
+  stbi_image_free(data);
+  return pixels_;
+}
+
+void Texture2D::dropDecodedPixels() {
+  if (path_.empty() || !decoded_) return;
+  pixels_ = {};
+  decoded_ = false;
+}
+
+}  // namespace rex

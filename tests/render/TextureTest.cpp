@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/Log.h"
+#include "render/Texture2D.h"
+
+namespace rex {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TextureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("rex_texture_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    setLogSink([this](const std::string& l) { lines_.push_back(l); });
+    setLogToStderr(false);
+  }
+  void TearDown() override {
+    setLogSink(nullptr);
+    setLogToStderr(true);
+    fs::remove_all(dir_);
+  }
+
+  // A 3x2 image whose pixel (x, y) is (x*80, y*100, 7, 255).
+  std::vector<uint8_t> gradient() const {
+    std::vector<uint8_t> px;
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 3; ++x) px.insert(px.end(), {uint8_t(x * 80), uint8_t(y * 100), 7, 255});
+    return px;
+  }
+  std::string writePng(const std::string& name, const std::vector<uint8_t>& px) {
+    std::string path = (dir_ / name).string();
+    EXPECT_TRUE(stbi_write_png(path.c_str(), 3, 2, 4, px.data(), 3 * 4));
+    return path;
+  }
+
+  fs::path dir_;
+  std::vector<std::string> lines_;
+};
+
+TEST_F(TextureTest, KnowsItsSizeAtOnceAndDecodesOnDemand) {
+  auto px = gradient();
+  auto tex = Texture2D::createFromFile(writePng("g.png", px));
+  ASSERT_TRUE(tex);
+  EXPECT_EQ(tex->pixelsWide(), 3);
+  EXPECT_EQ(tex->pixelsHigh(), 2);
+  EXPECT_EQ(tex->contentSize(), Size(3, 2));
+  EXPECT_FALSE(tex->isDecoded());
+  EXPECT_EQ(tex->pixels(), px);
+
+  // Dropped pixels of a file-backed texture come back from the file on the next read.
+  tex->dropDecodedPixels();
+  EXPECT_FALSE(tex->isDecoded());
+  EXPECT_EQ(tex->pixels(), px);
+  EXPECT_TRUE(lines_.empty());
+}
+
+TEST_F(TextureTest, UnreadableFilesGiveNullAndOneLogLine) {
+  std::ofstream(dir_ / "text.png") << "not an image at all";
+  const std::string paths[] = {(dir_ / "absent.png").string(), (dir_ / "text.png").string(),
+                               dir_.string()};
+  for (auto& path : paths) {
+    SCOPED_TRACE(path);
+    lines_.clear();
+    EXPECT_FALSE(Texture2D::createFromFile(path));
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_[0].find(path), std::string::npos);
+
+    std::string why;
+    lines_.clear();
+    EXPECT_FALSE(Texture2D::createFromFile(path, &why));
+    EXPECT_TRUE(lines_.empty());
+    EXPECT_FALSE(why.empty());
+  }
+}
+
+TEST_F(TextureTest, ADamagedBodyDecodesTransparentWithALogLine) {
+  std::string path = writePng("cut.png", gradient());
+  auto tex = Texture2D::createFromFile(path);
+  ASSERT_TRUE(tex);
+  fs::resize_file(path, 40);  // the header survives, the image data does not
+  EXPECT_EQ(tex->pixels(), std::vector<uint8_t>(3 * 2 * 4, 0));
+  EXPECT_EQ(lines_.size(), 1u);
+}
+
+TEST_F(TextureTest, PixelsKeepTheirOnlyCopyAndMustMatchTheSize) {
+  auto px = gradient();
+  auto tex = Texture2D::createWithPixels(3, 2, px, "made");
+  ASSERT_TRUE(tex);
+  EXPECT_EQ(tex->name(), "made");
+  tex->dropDecodedPixels();
+  EXPECT_EQ(tex->pixels(), px);
+
+  EXPECT_FALSE(Texture2D::createWithPixels(2, 2, px, "short"));
+  EXPECT_FALSE(Texture2D::createWithPixels(0, 0, {}, "empty"));
+  EXPECT_EQ(lines_.size(), 2u);
+}
+
+}  // namespace
+}  // namespace rex
