@@ -18,7 +18,9 @@ std::unique_ptr<Clock>& slot() {
 }
 }  // namespace
 
-Clock& clock() { return *slot(); }
+Clock& clock() {
+  return *slot();
+}
 
 void setClock(std::unique_ptr<Clock> c) {
   if (c) slot() = std::move(c);

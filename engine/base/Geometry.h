@@ -72,8 +72,8 @@ struct AffineTransform {
 
   // this after t: (this * t)(p) == this(t(p)).
   constexpr AffineTransform operator*(const AffineTransform& t) const {
-    return {a * t.a + c * t.b,       b * t.a + d * t.b,       a * t.c + c * t.d,
-            b * t.c + d * t.d,       a * t.tx + c * t.ty + tx, b * t.tx + d * t.ty + ty};
+    return {a * t.a + c * t.b, b * t.a + d * t.b,        a * t.c + c * t.d,
+            b * t.c + d * t.d, a * t.tx + c * t.ty + tx, b * t.tx + d * t.ty + ty};
   }
 
   AffineTransform inverse() const {

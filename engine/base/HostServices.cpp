@@ -17,7 +17,9 @@ std::unique_ptr<HostServices>& slot() {
 }
 }  // namespace
 
-HostServices& hostServices() { return *slot(); }
+HostServices& hostServices() {
+  return *slot();
+}
 
 void setHostServices(std::unique_ptr<HostServices> services) {
   slot() = services ? std::move(services) : std::make_unique<NoHost>();

@@ -30,10 +30,16 @@ void log(const char* format, ...) {
   emit(line);
 }
 
-void logAssert(const std::string& message) { emit("Assert failed: " + message); }
+void logAssert(const std::string& message) {
+  emit("Assert failed: " + message);
+}
 
-void setLogSink(LogSink sink) { g_sink = std::move(sink); }
+void setLogSink(LogSink sink) {
+  g_sink = std::move(sink);
+}
 
-void setLogToStderr(bool on) { g_stderr = on; }
+void setLogToStderr(bool on) {
+  g_stderr = on;
+}
 
 }  // namespace rex

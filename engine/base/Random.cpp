@@ -5,11 +5,19 @@
 
 namespace rex {
 
-uint32_t SystemRandom::arc4random() { return ::arc4random(); }
-void SystemRandom::srand48(long seed) { ::srand48(seed); }
-long SystemRandom::lrand48() { return ::lrand48(); }
+uint32_t SystemRandom::arc4random() {
+  return ::arc4random();
+}
+void SystemRandom::srand48(long seed) {
+  ::srand48(seed);
+}
+long SystemRandom::lrand48() {
+  return ::lrand48();
+}
 
-SeededRandom::SeededRandom(uint64_t seed) : state_(seed ^ 0x9E3779B97F4A7C15ull) { srand48(long(seed)); }
+SeededRandom::SeededRandom(uint64_t seed) : state_(seed ^ 0x9E3779B97F4A7C15ull) {
+  srand48(long(seed));
+}
 
 uint32_t SeededRandom::arc4random() {
   // splitmix64: well spread even for small consecutive seeds.
@@ -25,7 +33,9 @@ void SeededRandom::srand48(long seed) {
   lcg_[2] = static_cast<unsigned short>((seed >> 16) & 0xFFFF);
 }
 
-long SeededRandom::lrand48() { return ::nrand48(lcg_); }
+long SeededRandom::lrand48() {
+  return ::nrand48(lcg_);
+}
 
 namespace {
 std::unique_ptr<RandomSource>& slot() {
@@ -34,7 +44,9 @@ std::unique_ptr<RandomSource>& slot() {
 }
 }  // namespace
 
-RandomSource& random() { return *slot(); }
+RandomSource& random() {
+  return *slot();
+}
 
 void setRandomSource(std::unique_ptr<RandomSource> source) {
   if (source) slot() = std::move(source);

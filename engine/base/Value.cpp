@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "base/Value.h"
 
-#include <cstdlib>
 #include <strings.h>
+#include <cstdlib>
 
 namespace rex {
 
@@ -18,7 +18,9 @@ Value::Value(ValueMap m) : type_(Type::Map), map_(std::make_shared<const ValueMa
 Value::Value(ValueVector v)
     : type_(Type::Vector), vector_(std::make_shared<const ValueVector>(std::move(v))) {}
 
-const std::string& Value::asString() const { return isString() ? text_ : kEmptyText; }
+const std::string& Value::asString() const {
+  return isString() ? text_ : kEmptyText;
+}
 
 int Value::asInt() const {
   if (!isString()) return 0;
@@ -30,7 +32,9 @@ double Value::asDouble() const {
   return std::strtod(text_.c_str(), nullptr);
 }
 
-float Value::asFloat() const { return static_cast<float>(asDouble()); }
+float Value::asFloat() const {
+  return static_cast<float>(asDouble());
+}
 
 bool Value::asBool() const {
   if (!isString()) return false;
@@ -39,9 +43,13 @@ bool Value::asBool() const {
   return asDouble() != 0;
 }
 
-const ValueMap& Value::asMap() const { return isMap() ? *map_ : kEmptyMap; }
+const ValueMap& Value::asMap() const {
+  return isMap() ? *map_ : kEmptyMap;
+}
 
-const ValueVector& Value::asVector() const { return isVector() ? *vector_ : kEmptyVector; }
+const ValueVector& Value::asVector() const {
+  return isVector() ? *vector_ : kEmptyVector;
+}
 
 const Value& Value::operator[](const std::string& key) const {
   if (!isMap()) return kNull;
@@ -49,7 +57,9 @@ const Value& Value::operator[](const std::string& key) const {
   return v ? *v : kNull;
 }
 
-const Value& Value::null() { return kNull; }
+const Value& Value::null() {
+  return kNull;
+}
 
 void ValueMap::set(const std::string& key, Value v) {
   for (auto& e : entries_) {

@@ -14,9 +14,13 @@ FileUtils& FileUtils::instance() {
   return utils;
 }
 
-void FileUtils::setResourceRoots(std::vector<std::string> roots) { roots_ = std::move(roots); }
+void FileUtils::setResourceRoots(std::vector<std::string> roots) {
+  roots_ = std::move(roots);
+}
 
-void FileUtils::setWritablePath(std::string path) { writable_ = std::move(path); }
+void FileUtils::setWritablePath(std::string path) {
+  writable_ = std::move(path);
+}
 
 namespace {
 bool isRegularFile(const fs::path& p) {

@@ -13,9 +13,9 @@ std::string plist(const std::string& body) {
 }
 
 TEST(PlistReader, EveryScalarArrivesAsText) {
-  Value v = PlistReader::parse(plist(
-      "<dict><key>s</key><string>hi</string><key>i</key><integer>-7</integer>"
-      "<key>r</key><real>0.5</real><key>t</key><true/><key>f</key><false/></dict>"));
+  Value v = PlistReader::parse(
+      plist("<dict><key>s</key><string>hi</string><key>i</key><integer>-7</integer>"
+            "<key>r</key><real>0.5</real><key>t</key><true/><key>f</key><false/></dict>"));
   ASSERT_TRUE(v.isMap());
   EXPECT_EQ(v["s"].asString(), "hi");
   EXPECT_EQ(v["i"].asString(), "-7");
@@ -28,9 +28,9 @@ TEST(PlistReader, EveryScalarArrivesAsText) {
 }
 
 TEST(PlistReader, KeepsDictionaryOrderAndNesting) {
-  Value v = PlistReader::parse(plist(
-      "<dict><key>b</key><array><string>{1,2}</string><array/></array>"
-      "<key>a</key><dict/></dict>"));
+  Value v =
+      PlistReader::parse(plist("<dict><key>b</key><array><string>{1,2}</string><array/></array>"
+                               "<key>a</key><dict/></dict>"));
   ASSERT_EQ(v.asMap().size(), 2u);
   EXPECT_EQ(v.asMap().begin()->first, "b");
   ASSERT_EQ(v["b"].asVector().size(), 2u);
@@ -43,13 +43,13 @@ TEST(PlistReader, BrokenDocumentsGiveNullAndALogLine) {
   setLogSink([&](const std::string& l) { lines.push_back(l); });
   setLogToStderr(false);
   const char* cases[] = {
-      "",                                                          // empty
-      "<plist><dict><key>a</key><string>x</string>",               // truncated
-      "<notplist/>",                                               // wrong root
-      "<plist><dict><key>a</key></dict></plist>",                  // key without value
-      "<plist><dict><string>x</string></dict></plist>",            // value without key
-      "<plist><dict><key>a</key><banana/></dict></plist>",         // unknown element
-      "<plist></plist>",                                           // no root object
+      "",                                                   // empty
+      "<plist><dict><key>a</key><string>x</string>",        // truncated
+      "<notplist/>",                                        // wrong root
+      "<plist><dict><key>a</key></dict></plist>",           // key without value
+      "<plist><dict><string>x</string></dict></plist>",     // value without key
+      "<plist><dict><key>a</key><banana/></dict></plist>",  // unknown element
+      "<plist></plist>",                                    // no root object
   };
   for (const char* c : cases) {
     lines.clear();

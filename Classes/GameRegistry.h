@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "base/RefPtr.h"
+#include "scene/Scene.h"
+
+// One row per mini-game: its layer class and the static that builds its scene (null until the
+// game is built). Adding a mini-game is one class plus one row in GameRegistry.cpp.
+struct GameEntry {
+  int department;  // 1..8
+  int game;        // 1-based within the department; 0 = any game number
+  const char* className;
+  rex::RefPtr<rex::Scene> (*scene)();
+};
+
+class GameRegistry {
+ public:
+  // The row for (department, game number), or null when there is none.
+  static const GameEntry* find(int department, int gameNumber);
+};
