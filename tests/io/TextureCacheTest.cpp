@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#include "IoFixture.h"
+
+namespace rex {
+namespace {
+
+using TextureCacheTest = test::IoFixture;
+
+TEST_F(TextureCacheTest, LoadsOncePerNameAndLogsWhatIsMissing) {
+  writePng("img/a.png", 2, 1, {1, 2, 3, 255, 4, 5, 6, 255});
+  auto& cache = TextureCache::instance();
+  auto a = cache.addImage("img/a.png");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->name(), "img/a.png");
+  EXPECT_EQ(cache.addImage("img/a.png"), a);
+
+  writeFile("img/text.png", "words");
+  for (const char* name : {"img/none.png", "img/text.png"}) {
+    lines_.clear();
+    EXPECT_FALSE(cache.addImage(name));
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_EQ(lines_[0].rfind(std::string("TEXTURE: cannot load ") + name, 0), 0u) << lines_[0];
+  }
+  EXPECT_EQ(cache.textureCount(), 1u);
+}
+
+TEST_F(TextureCacheTest, RemoveUnusedKeepsTexturesStillHeld) {
+  for (const char* name : {"a.png", "b.png", "c.png"}) writePng(name, 1, 1, {9, 9, 9, 255});
+  auto& cache = TextureCache::instance();
+  RefPtr<Texture2D> held = cache.addImage("b.png");
+  cache.addImage("a.png");
+  cache.addImage("c.png");
+  auto frame = SpriteFrame::createWithTexture(cache.addImage("c.png"));
+  ASSERT_EQ(cache.textureCount(), 3u);
+
+  cache.removeUnusedTextures();
+  EXPECT_EQ(cache.textureCount(), 2u);
+  EXPECT_FALSE(cache.textureForName("a.png"));
+  EXPECT_EQ(cache.textureForName("b.png"), held);
+  EXPECT_EQ(cache.textureForName("c.png").get(), frame->texture());
+
+  // Forgetting everything leaves users with working textures; a new load is a new texture.
+  cache.removeAllTextures();
+  EXPECT_EQ(cache.textureCount(), 0u);
+  EXPECT_EQ(held->pixelsWide(), 1);
+  EXPECT_NE(cache.addImage("b.png"), held);
+}
+
+}  // namespace
+}  // namespace rex
