@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: MIT
+#include "io/UserDefault.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <pugixml.hpp>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+
+#include "base/Log.h"
+#include "io/FileUtils.h"
+
+namespace rex {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kRoot = "userDefaultRoot";
+
+std::string tempPathFor(const std::string& path) {
+  return path + ".tmp";
+}
+
+bool writeAll(int fd, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += size_t(n);
+  }
+  return true;
+}
+
+// Makes the rename itself durable.
+void syncFolder(const fs::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Writes a temporary file beside `path`, syncs it and renames it over `path`.
+bool replaceAtomically(const std::string& path, const std::string& data, std::string& error) {
+  fs::path folder = fs::path(path).parent_path();
+  std::error_code ec;
+  if (!folder.empty()) fs::create_directories(folder, ec);
+  std::string temp = tempPathFor(path);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+  if (!ok) error = std::strerror(errno);
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = std::strerror(errno);
+  }
+  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+    ok = false;
+    error = std::strerror(errno);
+  }
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  syncFolder(folder.empty() ? fs::path(".") : folder);
+  return true;
+}
+
+std::string serialise(const std::map<std::string, std::string>& values) {
+  pugi::xml_document doc;
+  auto decl = doc.append_child(pugi::node_declaration);
+  decl.append_attribute("version") = "1.0";
+  decl.append_attribute("encoding") = "utf-8";
+  auto root = doc.append_child(kRoot);
+  for (auto& [key, value] : values) {
+    auto entry = root.append_child("entry");
+    entry.append_attribute("key") = key.c_str();
+    entry.text() = value.c_str();
+  }
+  std::ostringstream out;
+  doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+  return out.str();
+}
+
+}  // namespace
+
+UserDefault& UserDefault::instance() {
+  static UserDefault store;
+  return store;
+}
+
+std::string UserDefault::filePath() const {
+  return (fs::path(FileUtils::instance().writablePath()) / kFileName).string();
+}
+
+void UserDefault::load() {
+  loaded_ = true;
+  unsaved_ = false;
+  values_.clear();
+  std::string path = filePath();
+  std::error_code ec;
+  fs::remove(tempPathFor(path), ec);  // left by a write that never reached its rename
+  if (!fs::exists(path, ec)) return;
+  pugi::xml_document doc;
+  // Values come back exactly as written: blank ones kept, line ends not normalised.
+  unsigned flags = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata_single;
+  pugi::xml_parse_result result = doc.load_file(path.c_str(), flags);
+  pugi::xml_node root = doc.child(kRoot);
+  if (!result || !root) {
+    log("USERDEFAULT: %s is corrupt (%s); starting from defaults", path.c_str(),
+        result ? "no settings inside" : result.description());
+    return;
+  }
+  for (auto entry : root.children("entry"))
+    values_[entry.attribute("key").value()] = entry.text().get();
+}
+
+const std::string* UserDefault::find(const std::string& key) {
+  if (!loaded_) load();
+  auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+void UserDefault::set(const std::string& key, std::string value) {
+  if (!loaded_) load();
+  auto [it, inserted] = values_.try_emplace(key, value);
+  if (!inserted && it->second != value) {
+    it->second = value;
+    inserted = true;
+  }
+  if (inserted || unsaved_) write();
+  if (observer_) observer_(key, value);
+}
+
+bool UserDefault::write() {
+  std::string error;
+  unsaved_ = !replaceAtomically(filePath(), serialise(values_), error);
+  if (unsaved_) log("USERDEFAULT: cannot write %s: %s", filePath().c_str(), error.c_str());
+  return !unsaved_;
+}
+
+bool UserDefault::flush() {
+  if (!loaded_) return true;
+  return !unsaved_ || write();
+}
+
+bool UserDefault::getBoolForKey(const std::string& key, bool def) {
+  const std::string* v = find(key);
+  if (!v) return def;
+  if (*v == "true" || *v == "1") return true;
+  if (*v == "false" || *v == "0") return false;
+  return def;
+}
+
+void UserDefault::setBoolForKey(const std::string& key, bool value) {
+  set(key, value ? "true" : "false");
+}
+
+int UserDefault::getIntegerForKey(const std::string& key, int def) {
+  const std::string* v = find(key);
+  if (!v || v->empty()) return def;
+  errno = 0;
+  char* end = nullptr;
+  long n = std::strtol(v->c_str(), &end, 10);
+  if (*end != '\0' || errno == ERANGE || n < INT_MIN || n > INT_MAX) return def;
+  return int(n);
+}
+
+void UserDefault::setIntegerForKey(const std::string& key, int value) {
+  set(key, std::to_string(value));
+}
+
+std::string UserDefault::getStringForKey(const std::string& key, const std::string& def) {
+  const std::string* v = find(key);
+  return v ? *v : def;
+}
+
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
+  set(key, value);
+}
+
+}  // namespace rex

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace rex {
+
+// The game's saved settings and progress: text values by key in "UserDefault.xml" in
+// FileUtils' writable path, read on first use. Every change is written at once and atomically
+// (a temporary file beside it, synced, then renamed over it), so a crash or power loss leaves
+// either the old file or the new one. A corrupt or truncated file is replaced by defaults with
+// one log line.
+class UserDefault {
+ public:
+  // Told of every set, with the value as stored ("true"/"false" for booleans).
+  using Observer = std::function<void(const std::string& key, const std::string& value)>;
+
+  static constexpr const char* kFileName = "UserDefault.xml";
+
+  static UserDefault& instance();
+
+  // A getter returns `def` when the key is absent or its value is not of that type.
+  bool getBoolForKey(const std::string& key, bool def = false);
+  void setBoolForKey(const std::string& key, bool value);
+  int getIntegerForKey(const std::string& key, int def = 0);
+  void setIntegerForKey(const std::string& key, int value);
+  std::string getStringForKey(const std::string& key, const std::string& def = {});
+  void setStringForKey(const std::string& key, const std::string& value);
+
+  // Writes any change a failed write left unsaved; true when the file holds every value.
+  bool flush();
+  void setObserver(Observer observer) { observer_ = std::move(observer); }
+  // Drops the values in memory; the next use reads the file in the current writable path.
+  void reload() { loaded_ = false; }
+  std::string filePath() const;
+
+ private:
+  UserDefault() = default;
+  const std::string* find(const std::string& key);
+  void set(const std::string& key, std::string value);
+  void load();
+  bool write();
+
+  std::map<std::string, std::string> values_;
+  bool loaded_ = false;
+  bool unsaved_ = false;
+  Observer observer_;
+};
+
+}  // namespace rex
