@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include <SDL.h>
+
+#include "base/Geometry.h"
+
+namespace rex {
+
+class InputDispatcher;
+
+// Turns the window's mouse, touch-screen and key events into the game's touches and back key.
+// Each pointer that is down (the mouse, each finger) gets the smallest free touch id, as a
+// phone numbers its fingers.
+class DesktopInput {
+ public:
+  explicit DesktopInput(SDL_Window* window) : window_(window) {}
+
+  // Call once before the window opens: a touch must not arrive a second time as a mouse click,
+  // nor a click as a touch.
+  static void configureHints();
+
+  // Queues what the event means for the game; false when it is not touch or back-key input.
+  bool handle(const SDL_Event& event, InputDispatcher& input);
+  // Cancels every touch that is down (the window lost the focus mid-touch).
+  void cancelAll(InputDispatcher& input);
+
+ private:
+  static constexpr int64_t kMouse = -1;  // finger ids from SDL are never negative here
+
+  int freeId() const;
+  // Window coordinates (points, y down) to drawable pixels (y down), which the GL view maps.
+  Vec2 windowToPixels(float x, float y) const;
+  Vec2 fingerToPixels(float nx, float ny) const;
+  void began(int64_t pointer, Vec2 px, InputDispatcher& input);
+  void moved(int64_t pointer, Vec2 px, InputDispatcher& input);
+  void ended(int64_t pointer, Vec2 px, InputDispatcher& input);
+
+  SDL_Window* window_;
+  struct Pointer {
+    int id;
+    Vec2 last;  // pixels
+  };
+  std::map<int64_t, Pointer> down_;
+};
+
+}  // namespace rex

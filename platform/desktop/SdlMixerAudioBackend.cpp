@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+#include "desktop/SdlMixerAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "base/Log.h"
+#include "io/FileUtils.h"
+
+namespace rex {
+
+namespace {
+constexpr int kFirstChannels = 16;
+// Beyond this many overlapping effects the oldest-started channel is taken over.
+constexpr int kMostChannels = 64;
+
+std::string resolve(const std::string& path) {
+  std::string full = FileUtils::instance().fullPathForFilename(path);
+  if (full.empty()) log("AUDIO: cannot find %s", path.c_str());
+  return full;
+}
+}  // namespace
+
+std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log("AUDIO: no audio subsystem (%s); running silent", SDL_GetError());
+    return nullptr;
+  }
+  Mix_Init(MIX_INIT_MP3);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    log("AUDIO: no audio device (%s); running silent", Mix_GetError());
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  std::unique_ptr<SdlMixerAudioBackend> backend(new SdlMixerAudioBackend());
+  backend->channelEffect_.assign(Mix_AllocateChannels(kFirstChannels), 0);
+  return backend;
+}
+
+SdlMixerAudioBackend::~SdlMixerAudioBackend() {
+  Mix_HaltMusic();
+  Mix_HaltChannel(-1);
+  if (music_) Mix_FreeMusic(music_);
+  for (auto& [name, c] : chunks_) Mix_FreeChunk(c);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlMixerAudioBackend::playMusic(const std::string& path, bool loop) {
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
+  music_ = nullptr;
+  std::string full = resolve(path);
+  if (full.empty()) return;
+  music_ = Mix_LoadMUS(full.c_str());
+  if (!music_) {
+    log("AUDIO: cannot play %s (%s)", path.c_str(), Mix_GetError());
+    return;
+  }
+  Mix_PlayMusic(music_, loop ? -1 : 1);
+}
+
+void SdlMixerAudioBackend::stopMusic() {
+  Mix_HaltMusic();
+}
+void SdlMixerAudioBackend::pauseMusic() {
+  Mix_PauseMusic();
+}
+void SdlMixerAudioBackend::resumeMusic() {
+  Mix_ResumeMusic();
+}
+
+Mix_Chunk* SdlMixerAudioBackend::chunk(const std::string& path) {
+  if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
+  std::string full = resolve(path);
+  if (full.empty()) return nullptr;
+  Mix_Chunk* c = Mix_LoadWAV(full.c_str());
+  if (!c) {
+    log("AUDIO: cannot play %s (%s)", path.c_str(), Mix_GetError());
+    return nullptr;
+  }
+  chunks_[path] = c;
+  return c;
+}
+
+int SdlMixerAudioBackend::freeChannel() {
+  for (int ch = 0; ch < static_cast<int>(channelEffect_.size()); ++ch) {
+    if (!Mix_Playing(ch)) return ch;
+  }
+  if (channelEffect_.size() < kMostChannels) {
+    int before = static_cast<int>(channelEffect_.size());
+    channelEffect_.resize(Mix_AllocateChannels(before * 2), 0);
+    return before;
+  }
+  int oldest = 0;
+  for (int ch = 1; ch < static_cast<int>(channelEffect_.size()); ++ch) {
+    if (channelEffect_[ch] < channelEffect_[oldest]) oldest = ch;
+  }
+  Mix_HaltChannel(oldest);
+  return oldest;
+}
+
+void SdlMixerAudioBackend::playEffect(unsigned id, const std::string& path, bool loop) {
+  Mix_Chunk* c = chunk(path);
+  if (!c) return;
+  int ch = freeChannel();
+  if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) {
+    log("AUDIO: cannot play %s (%s)", path.c_str(), Mix_GetError());
+    return;
+  }
+  channelEffect_[ch] = id;
+}
+
+void SdlMixerAudioBackend::stopEffect(unsigned id) {
+  for (int ch = 0; ch < static_cast<int>(channelEffect_.size()); ++ch) {
+    if (channelEffect_[ch] == id) {
+      Mix_HaltChannel(ch);
+      channelEffect_[ch] = 0;
+    }
+  }
+}
+
+void SdlMixerAudioBackend::pauseAllEffects() {
+  Mix_Pause(-1);
+}
+void SdlMixerAudioBackend::resumeAllEffects() {
+  Mix_Resume(-1);
+}
+
+void SdlMixerAudioBackend::stopAllEffects() {
+  Mix_HaltChannel(-1);
+  channelEffect_.assign(channelEffect_.size(), 0);
+}
+
+}  // namespace rex

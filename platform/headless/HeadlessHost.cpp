@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: MIT
+#include "headless/HeadlessHost.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "AppDelegate.h"
+#include "audio/AudioEngine.h"
+#include "audio/NullAudioBackend.h"
+#include "audio/RecordingAudioBackend.h"
+#include "base/Clock.h"
+#include "base/HostServices.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "core/Application.h"
+#include "core/Director.h"
+#include "core/GLView.h"
+#include "core/InputDispatcher.h"
+#include "headless/DriverCommand.h"
+#include "headless/NodeTree.h"
+#include "headless/RecordingHostServices.h"
+#include "io/FileUtils.h"
+#include "io/SpriteFrameCache.h"
+#include "io/TextureCache.h"
+#include "io/UserDefault.h"
+#include "render/GLES2Renderer.h"
+#include "render/OffscreenContext.h"
+#include "render/PngWriter.h"
+#include "scene/Node.h"
+#include "scene/Scene.h"
+
+namespace rex {
+
+namespace {
+bool g_hostAlive = false;
+
+std::string makeTempFolder() {
+  std::string tmpl = (std::filesystem::temp_directory_path() / "rexclinic-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) return {};
+  return tmpl;
+}
+
+nlohmann::json nullIfEmpty(const std::string& s) {
+  return s.empty() ? nlohmann::json() : s;
+}
+
+void collect(Node& node, const std::function<bool(Node&)>& match, std::vector<Node*>& out) {
+  if (match(node)) out.push_back(&node);
+  for (const RefPtr<Node>& child : node.children()) collect(*child, match, out);
+}
+}  // namespace
+
+HeadlessHost::HeadlessHost(HeadlessOptions options)
+    : options_(std::move(options)), events_([this] { return time(); }) {
+  logAssert(!g_hostAlive ? "" : "HEADLESS: a second host while one runs");
+  g_hostAlive = true;
+
+  setLogSink([this](const std::string& line) { events_.add({{"kind", "log"}, {"text", line}}); });
+
+  if (options_.resourceRoots.empty()) options_.resourceRoots = {REX_RESOURCE_DIR};
+  FileUtils::instance().setResourceRoots(options_.resourceRoots);
+  writablePath_ = options_.writablePath;
+  if (writablePath_.empty()) {
+    writablePath_ = makeTempFolder();
+    ownsWritablePath_ = !writablePath_.empty();
+  }
+  FileUtils::instance().setWritablePath(writablePath_);
+
+  setRandomSource(std::make_unique<SeededRandom>(options_.seed));
+  auto clock = std::make_unique<VirtualClock>();
+  clock_ = clock.get();
+  setClock(std::move(clock));
+
+  auto audio = std::make_unique<RecordingAudioBackend>();
+  audio_ = audio.get();
+  AudioEngine::instance().setBackend(std::move(audio));
+  events_.setFlushHook([this] { flushAudio(); });
+
+  RecordingHostServices::Config host{options_.language, options_.missingActivity,
+                                     options_.missingMethods};
+  setHostServices(std::make_unique<RecordingHostServices>(
+      host, [this](const std::string& method, std::optional<int> arg) {
+        events_.add({{"kind", "host"},
+                     {"call", method},
+                     {"arg", arg ? nlohmann::json(*arg) : nlohmann::json()}});
+      }));
+
+  UserDefault::instance().setObserver([this](const std::string& key, const std::string& value) {
+    events_.add({{"kind", "userdefault"}, {"key", key}, {"value", value}});
+  });
+
+  Director& director = Director::instance();
+  director.setSceneObserver([this](const SceneChange& change) {
+    events_.add({{"kind", "scene"},
+                 {"to", change.className},
+                 {"transition", nullIfEmpty(change.transition)},
+                 {"duration", change.duration}});
+  });
+
+  view_ = std::make_unique<GLView>();
+  view_->setFrameSize(static_cast<float>(options_.frameWidth),
+                      static_cast<float>(options_.frameHeight));
+  director.setOpenGLView(view_.get());
+
+  auto delegate = options_.delegate ? options_.delegate() : std::make_unique<AppDelegate>();
+  Application::instance().run(std::move(delegate));
+}
+
+HeadlessHost::~HeadlessHost() {
+  Director& director = Director::instance();
+  director.setSceneObserver(nullptr);
+  UserDefault::instance().setObserver(nullptr);
+  setLogSink(nullptr);
+  setHostServices(nullptr);
+  events_.setFlushHook(nullptr);
+
+  director.reset();
+  // Textures hold their GPU copies: free them while the renderer that made them still exists.
+  SpriteFrameCache::instance().removeUnusedSpriteFrames();
+  TextureCache::instance().removeAllTextures();
+  renderer_.reset();
+  offscreen_.reset();
+  AudioEngine::instance().setBackend(std::make_unique<NullAudioBackend>());
+  setClock(std::make_unique<SystemClock>());
+  setRandomSource(std::make_unique<SystemRandom>());
+  if (ownsWritablePath_) {
+    std::error_code ignored;
+    std::filesystem::remove_all(writablePath_, ignored);
+  }
+  g_hostAlive = false;
+}
+
+void HeadlessHost::frames(int n) {
+  for (int i = 0; i < n; ++i) {
+    ++frames_;
+    clock_->advance(kFrameSeconds);
+    Director::instance().mainLoop(static_cast<float>(kFrameSeconds));
+    flushAudio();
+  }
+}
+
+void HeadlessHost::wait(double seconds) {
+  frames(framesForSeconds(seconds));
+}
+
+void HeadlessHost::touchDown(Vec2 p, int id) {
+  Director::instance().input().queueTouchBeganGL(id, p);
+}
+void HeadlessHost::touchMove(Vec2 p, int id) {
+  Director::instance().input().queueTouchMovedGL(id, p);
+}
+void HeadlessHost::touchUp(Vec2 p, int id) {
+  Director::instance().input().queueTouchEndedGL(id, p);
+}
+void HeadlessHost::touchCancel(Vec2 p, int id) {
+  Director::instance().input().queueTouchCancelledGL(id, p);
+}
+
+void HeadlessHost::tap(Vec2 p) {
+  touchDown(p);
+  frames(1);
+  touchUp(p);
+  frames(1);
+}
+
+void HeadlessHost::drag(Vec2 from, Vec2 to, int moves) {
+  touchDown(from);
+  for (int i = 1; i <= moves; ++i) {
+    touchMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(moves)));
+    frames(1);
+  }
+  touchUp(to);
+  frames(1);
+}
+
+void HeadlessHost::back() {
+  Director::instance().input().queueBackKey();
+}
+
+void HeadlessHost::accel(float x, float y, float z) {
+  Director::instance().input().queueAcceleration(x, y, z);
+}
+
+void HeadlessHost::pause() {
+  Application::instance().didEnterBackground();
+  flushAudio();
+}
+
+void HeadlessHost::resume() {
+  Application::instance().willEnterForeground();
+  flushAudio();
+}
+
+nlohmann::json HeadlessHost::tree() const {
+  Scene* scene = Director::instance().runningScene();
+  return scene ? describeNodeTree(*scene) : nlohmann::json();
+}
+
+nlohmann::json HeadlessHost::events() {
+  return events_.drain();
+}
+
+nlohmann::json HeadlessHost::status() const {
+  return {{"time", time()},
+          {"scene", nullIfEmpty(runningLayerClass())},
+          {"transition", isTransitioning()}};
+}
+
+Node* HeadlessHost::runningLayer() const {
+  Scene* scene = Director::instance().runningScene();
+  if (!scene || scene->children().empty()) return nullptr;
+  return scene->children().front().get();
+}
+
+std::string HeadlessHost::runningLayerClass() const {
+  Node* layer = runningLayer();
+  return layer ? layer->className() : "";
+}
+
+bool HeadlessHost::isTransitioning() const {
+  return Director::instance().isTransitioning();
+}
+
+std::vector<Node*> HeadlessHost::findNodes(const std::function<bool(Node&)>& match) const {
+  std::vector<Node*> out;
+  if (Scene* scene = Director::instance().runningScene()) collect(*scene, match, out);
+  return out;
+}
+
+std::vector<Node*> HeadlessHost::findByImage(const std::string& image) const {
+  return findNodes([&](Node& n) { return n.imageName() == image; });
+}
+
+Node* HeadlessHost::findByTagPath(const std::vector<int>& tags) const {
+  Node* node = runningLayer();
+  for (int tag : tags) {
+    if (!node) break;
+    node = node->getChildByTag(tag);
+  }
+  return node;
+}
+
+void HeadlessHost::flushAudio() {
+  if (!audio_) return;
+  for (const auto& call : audio_->takeCalls()) events_.addFlushed(describeAudioCall(call));
+}
+
+bool HeadlessHost::ensureRenderer(std::string* error) {
+  if (!renderer_ && rendererError_.empty()) {
+    offscreen_ =
+        OffscreenContext::create(options_.frameWidth, options_.frameHeight, &rendererError_);
+    if (offscreen_) renderer_ = std::make_unique<GLES2Renderer>();
+    if (!renderer_ && rendererError_.empty()) rendererError_ = "no off-screen renderer";
+  }
+  if (!renderer_ && error) *error = "no renderer: " + rendererError_;
+  return renderer_ != nullptr;
+}
+
+bool HeadlessHost::screenshot(const std::string& path, std::string* error) {
+  if (!ensureRenderer(error)) return false;
+  offscreen_->makeCurrent();
+  Director& director = Director::instance();
+  Rect visible(director.visibleOrigin(), director.visibleSize());
+  DrawList list;
+  if (Scene* scene = director.runningScene()) scene->visit(list, AffineTransform::identity(), 255);
+  renderer_->beginFrame(options_.frameWidth, options_.frameHeight, visible);
+  renderer_->draw(list);
+  renderer_->endFrame();
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  if (!renderer_->readPixels(rgba, w, h)) {
+    if (error) *error = "cannot read the frame back";
+    return false;
+  }
+  if (!writePng(path, rgba, w, h)) {
+    if (error) *error = "cannot write " + path;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace rex
