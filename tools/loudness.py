@@ -1,0 +1,70 @@
+"""Loudness of a sound file: K-weighted, gated integrated loudness (LUFS) after ITU-R BS.1770.
+
+sox does the K-weighting (a +4 dB high shelf at 1682 Hz, then a 38 Hz high-pass) and hands the
+samples over as raw floats; the 400 ms blocks (100 ms hop), the -70 LUFS absolute gate and the
+-10 LU relative gate are computed here. A sound shorter than one block is measured as one
+400 ms block, silence included, so a 60 ms pop is not rated as loud as a sustained tone.
+"""
+
+import array
+import math
+import subprocess
+
+K_WEIGHTING = ["treble", "4", "1681.97", "0.7071q", "highpass", "38.14", "0.5q"]
+
+
+def _samples(path, effects=()):
+    """(rate, channels, interleaved float samples) of a sound file, through sox effects."""
+    info = subprocess.run(["soxi", path], capture_output=True, text=True, check=True).stdout
+    fields = dict(line.split(":", 1) for line in info.splitlines() if ":" in line)
+    rate = int(float(fields["Sample Rate"].strip()))
+    channels = int(fields["Channels"].strip())
+    raw = subprocess.run(["sox", path, "-t", "f32", "-", *effects],
+                         capture_output=True, check=True).stdout
+    data = array.array("f")
+    data.frombytes(raw[:len(raw) // 4 * 4])
+    return rate, channels, data
+
+
+def _block_powers(rate, channels, data):
+    frames = len(data) // channels
+    hop = rate // 10
+    block = 4 * hop
+    # Mean square of every 100 ms step, summed over channels.
+    steps = []
+    for start in range(0, frames, hop):
+        chunk = data[start * channels:min(frames, start + hop) * channels]
+        steps.append(math.fsum(x * x for x in chunk))
+    if frames <= block:
+        return [sum(steps) / block]
+    return [sum(steps[i:i + 4]) / block for i in range(0, len(steps) - 3)]
+
+
+def integrated(rate, channels, data):
+    powers = _block_powers(rate, channels, data)
+
+    def lufs(p):
+        return -0.691 + 10 * math.log10(p) if p > 0 else -math.inf
+    gated = [p for p in powers if lufs(p) > -70]
+    if not gated:
+        return -math.inf
+    threshold = lufs(sum(gated) / len(gated)) - 10
+    gated = [p for p in gated if lufs(p) > threshold]
+    return lufs(sum(gated) / len(gated))
+
+
+def measure(path):
+    """{'lufs', 'peak_db', 'rms_db', 'seconds'} of a WAV (or any file sox reads)."""
+    rate, channels, data = _samples(path)
+    peak = max((abs(x) for x in data), default=0.0)
+    rms = math.sqrt(math.fsum(x * x for x in data) / len(data)) if data else 0.0
+    _, _, weighted = _samples(path, K_WEIGHTING)
+
+    def db(v):
+        return 20 * math.log10(v) if v > 0 else -math.inf
+    return {
+        "lufs": integrated(rate, channels, weighted),
+        "peak_db": db(peak),
+        "rms_db": db(rms),
+        "seconds": len(data) / channels / rate,
+    }
