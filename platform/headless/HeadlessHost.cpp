@@ -45,6 +45,40 @@ nlohmann::json nullIfEmpty(const std::string& s) {
   return s.empty() ? nlohmann::json() : s;
 }
 
+// The driver's event for one audio call. `music` is the track last started (path and loop), which
+// the stop, pause and resume events name too.
+nlohmann::json describeAudioCall(const AudioCall& call, nlohmann::json& music) {
+  using Op = AudioCall::Op;
+  auto musicEvent = [&](const char* op) {
+    return nlohmann::json{
+        {"kind", "music"}, {"op", op}, {"path", music["path"]}, {"loop", music["loop"]}};
+  };
+  auto effect = [](const char* op) { return nlohmann::json{{"kind", "effect"}, {"op", op}}; };
+  switch (call.op) {
+    case Op::PlayMusic:
+      music = {{"path", call.path}, {"loop", call.loop}};
+      return musicEvent("play");
+    case Op::StopMusic:
+      return musicEvent("stop");
+    case Op::PauseMusic:
+      return musicEvent("pause");
+    case Op::ResumeMusic:
+      return musicEvent("resume");
+    case Op::PlayEffect:
+      return {{"kind", "effect"}, {"op", "play"}, {"id", call.id}, {"path", call.path},
+              {"loop", call.loop}};
+    case Op::StopEffect:
+      return {{"kind", "effect"}, {"op", "stop"}, {"id", call.id}};
+    case Op::PauseAllEffects:
+      return effect("pauseAll");
+    case Op::ResumeAllEffects:
+      return effect("resumeAll");
+    case Op::StopAllEffects:
+      return effect("stopAll");
+  }
+  return effect("unknown");
+}
+
 void collect(Node& node, const std::function<bool(Node&)>& match, std::vector<Node*>& out) {
   if (match(node)) out.push_back(&node);
   for (const RefPtr<Node>& child : node.children()) collect(*child, match, out);
@@ -66,6 +100,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
     ownsWritablePath_ = !writablePath_.empty();
   }
   FileUtils::instance().setWritablePath(writablePath_);
+  UserDefault::instance().reload();
 
   setRandomSource(std::make_unique<SeededRandom>(options_.seed));
   auto clock = std::make_unique<VirtualClock>();
@@ -243,7 +278,8 @@ Node* HeadlessHost::findByTagPath(const std::vector<int>& tags) const {
 
 void HeadlessHost::flushAudio() {
   if (!audio_) return;
-  for (const auto& call : audio_->takeCalls()) events_.addFlushed(describeAudioCall(call));
+  for (const AudioCall& call : audio_->takeCalls())
+    events_.addFlushed(describeAudioCall(call, music_));
 }
 
 bool HeadlessHost::ensureRenderer(std::string* error) {

@@ -110,6 +110,7 @@ class HeadlessHost {
   bool ownsWritablePath_ = false;
   int64_t frames_ = 0;
   EventLog events_;
+  nlohmann::json music_ = {{"path", nullptr}, {"loop", false}};  // the track last started
   VirtualClock* clock_ = nullptr;           // owned by the engine's clock seam
   RecordingAudioBackend* audio_ = nullptr;  // owned by the audio engine
   std::unique_ptr<GLView> view_;

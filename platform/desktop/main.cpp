@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+// rexclinic: the game in a desktop window, or headless (--headless) for tests and automation.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "desktop/CommandLine.h"
+#include "desktop/DesktopHost.h"
+#include "headless/Driver.h"
+#include "headless/HeadlessHost.h"
+#include "headless/ReplyChannel.h"
+
+namespace {
+
+using rex::CommandLine;
+using rex::HeadlessOptions;
+
+// A headless mode gets the shared options and the arguments the shared parser did not know.
+using HeadlessMode = int (*)(HeadlessOptions options, const std::vector<std::string>& args);
+
+int rejectArguments(const std::vector<std::string>& args) {
+  if (args.empty()) return 0;
+  std::fprintf(stderr, "rexclinic: unknown option %s (see --help)\n", args.front().c_str());
+  return 2;
+}
+
+// Reads driver commands on standard input and answers each with one line of JSON.
+int runDrive(HeadlessOptions options, const std::vector<std::string>& args) {
+  if (int bad = rejectArguments(args)) return bad;
+  rex::ReplyChannel replies;
+  rex::HeadlessHost host(std::move(options));
+  rex::Driver driver(host);
+  driver.run(std::cin, replies.stream());
+  return 0;
+}
+
+struct ModeEntry {
+  const char* flag;
+  HeadlessMode run;
+  const char* help;
+};
+
+// The ways to run headless; a new mode is one more line here.
+const ModeEntry kHeadlessModes[] = {
+    {"--drive", runDrive,
+     "read driver commands on standard input, answer in JSON on standard output"},
+};
+
+void printUsage(std::FILE* to) {
+  std::fprintf(
+      to,
+      "usage: rexclinic [options]                  the game in a window\n"
+      "       rexclinic --headless MODE [options]  without a window, in virtual time\n"
+      "options:\n"
+      "  --resources DIR  the resource folder (default: Resources next to the program,\n"
+      "                   then ./Resources, then the build's)\n"
+      "  --size WxH       frame size in pixels (default 1136x640)\n"
+      "  --lang CODE      device language, two letters (default: the locale; headless en)\n"
+      "  --seed N         seed for every random draw\n"
+      "headless modes:\n");
+  for (const ModeEntry& m : kHeadlessModes) std::fprintf(to, "  %-15s  %s\n", m.flag, m.help);
+}
+
+// The first resource folder that exists: beside the executable, in the working folder, the
+// build's. Missing pieces inside it are the engine's business (one log line each).
+std::string defaultResources() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  std::vector<fs::path> candidates;
+  if (!ec) candidates.push_back(exe.parent_path() / "Resources");
+  candidates.push_back(fs::current_path(ec) / "Resources");
+  candidates.push_back(REX_RESOURCE_DIR);
+  for (const fs::path& p : candidates) {
+    if (fs::is_directory(p, ec)) return p.string();
+  }
+  std::fprintf(stderr, "rexclinic: no resource folder found; tried %s and others (see --help)\n",
+               candidates.front().c_str());
+  return REX_RESOURCE_DIR;
+}
+
+int runHeadless(const CommandLine& cl) {
+  std::vector<std::string> rest = cl.rest;
+  for (const ModeEntry& m : kHeadlessModes) {
+    auto it = std::find(rest.begin(), rest.end(), m.flag);
+    if (it == rest.end()) continue;
+    rest.erase(it);
+    HeadlessOptions options;
+    options.resourceRoots = {cl.resources.empty() ? defaultResources() : cl.resources};
+    options.frameWidth = cl.width;
+    options.frameHeight = cl.height;
+    if (!cl.language.empty()) options.language = cl.language;
+    if (cl.seed) options.seed = *cl.seed;
+    return m.run(std::move(options), rest);
+  }
+  std::fprintf(stderr, "rexclinic: --headless needs a mode (see --help)\n");
+  return 2;
+}
+
+int runWindow(const CommandLine& cl) {
+  if (int bad = rejectArguments(cl.rest)) return bad;
+  rex::DesktopOptions options;
+  options.resourceRoots = {cl.resources.empty() ? defaultResources() : cl.resources};
+  options.width = cl.width;
+  options.height = cl.height;
+  options.language = cl.language;
+  options.seed = cl.seed;
+  return rex::DesktopHost(std::move(options)).run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto parsed = rex::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (auto* error = std::get_if<std::string>(&parsed)) {
+    std::fprintf(stderr, "rexclinic: %s (see --help)\n", error->c_str());
+    return 2;
+  }
+  const CommandLine& cl = std::get<CommandLine>(parsed);
+  if (cl.help) {
+    printUsage(stdout);
+    return 0;
+  }
+  return cl.headless ? runHeadless(cl) : runWindow(cl);
+}
