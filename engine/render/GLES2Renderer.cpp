@@ -1,0 +1,405 @@
+// SPDX-License-Identifier: MIT
+#include "render/GLES2Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <unordered_set>
+
+#include "base/Log.h"
+#include "render/GLCheck.h"
+#include "render/Texture2D.h"
+
+namespace rex {
+
+namespace {
+
+// 16-bit indices address 65536 vertices: 16384 quads per draw call at most.
+constexpr size_t kMaxQuadsPerCall = 16384;
+constexpr unsigned kNoTexture = ~0u;  // forces the next bind after state may have changed
+constexpr GLuint kPositionAttrib = 0, kTexCoordAttrib = 1, kColorAttrib = 2;
+
+static_assert(sizeof(Vertex) == 20 && sizeof(Quad) == 4 * sizeof(Vertex));
+
+const char* kVertexShader = R"(#version 100
+attribute vec2 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
+uniform vec4 u_transform;  // xy: points to clip scale, zw: offset
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+  gl_Position = vec4(a_position * u_transform.xy + u_transform.zw, 0.0, 1.0);
+  v_texCoord = a_texCoord;
+  v_color = a_color;
+}
+)";
+
+const char* kFragmentShader = R"(#version 100
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+  gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+}
+)";
+
+GLuint compile(GLenum type, const char* source) {
+  GLuint shader = glCreateShader(type);
+  REX_GL_CHECK("glCreateShader");
+  if (!shader) return 0;
+  REX_GL(glShaderSource(shader, 1, &source, nullptr));
+  REX_GL(glCompileShader(shader));
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char info[1024] = {};
+    glGetShaderInfoLog(shader, sizeof info, nullptr, info);
+    log("RENDER: the %s shader does not compile: %s",
+        type == GL_VERTEX_SHADER ? "vertex" : "fragment", info);
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+GLuint newTexture(int w, int h, const void* pixels, GLint filter) {
+  GLuint name = 0;
+  REX_GL(glGenTextures(1, &name));
+  REX_GL(glBindTexture(GL_TEXTURE_2D, name));
+  REX_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter));
+  REX_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter));
+  // Textures of any size must clamp and skip mipmaps in GLES2.
+  REX_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE));
+  REX_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE));
+  REX_GL(glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels));
+  return name;
+}
+
+}  // namespace
+
+// The GL textures one renderer made, shared with the handles it gave to textures so that a
+// texture dying after its renderer does not touch it.
+struct GLES2Renderer::TextureStore {
+  std::unordered_set<GLuint> live;
+  std::vector<GLuint> dead;  // handed back, deleted at the next beginFrame
+};
+
+struct GLES2Renderer::GLTextureHandle : Texture2D::GpuHandle {
+  GLTextureHandle(GLuint n, const std::shared_ptr<TextureStore>& s) : name(n), store(s) {}
+  ~GLTextureHandle() override {
+    if (auto s = store.lock()) {
+      s->live.erase(name);
+      s->dead.push_back(name);
+    }
+  }
+  GLuint name;
+  std::weak_ptr<TextureStore> store;
+};
+
+GLES2Renderer::GLES2Renderer() : store_(std::make_shared<TextureStore>()) {
+  if (!buildPipeline()) log("RENDER: the GLES2 pipeline cannot be built; nothing will be drawn");
+}
+
+std::unique_ptr<GLES2Renderer> GLES2Renderer::create() {
+  auto renderer = std::make_unique<GLES2Renderer>();
+  if (!renderer->isReady()) return nullptr;
+  return renderer;
+}
+
+bool GLES2Renderer::buildPipeline() {
+  GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
+  GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, kFragmentShader) : 0;
+  if (!fs) {
+    if (vs) glDeleteShader(vs);
+    return false;
+  }
+  GLuint program = glCreateProgram();
+  REX_GL(glAttachShader(program, vs));
+  REX_GL(glAttachShader(program, fs));
+  REX_GL(glBindAttribLocation(program, kPositionAttrib, "a_position"));
+  REX_GL(glBindAttribLocation(program, kTexCoordAttrib, "a_texCoord"));
+  REX_GL(glBindAttribLocation(program, kColorAttrib, "a_color"));
+  REX_GL(glLinkProgram(program));
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char info[1024] = {};
+    glGetProgramInfoLog(program, sizeof info, nullptr, info);
+    log("RENDER: the shaders do not link: %s", info);
+    glDeleteProgram(program);
+    return false;
+  }
+  program_ = program;
+  transformLocation_ = glGetUniformLocation(program, "u_transform");
+  samplerLocation_ = glGetUniformLocation(program, "u_texture");
+
+  std::vector<GLushort> indices(kMaxQuadsPerCall * 6);
+  for (size_t q = 0; q < kMaxQuadsPerCall; ++q) {
+    // Corners bl, br, tl, tr: two triangles bl-br-tl and tl-br-tr.
+    GLushort v = GLushort(q * 4);
+    GLushort quad[6] = {
+        v, GLushort(v + 1), GLushort(v + 2), GLushort(v + 2), GLushort(v + 1), GLushort(v + 3)};
+    std::copy(quad, quad + 6, indices.begin() + q * 6);
+  }
+  REX_GL(glGenBuffers(1, &indexBuffer_));
+  REX_GL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_));
+  REX_GL(glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(),
+                      GL_STATIC_DRAW));
+  REX_GL(glGenBuffers(1, &vertexBuffer_));
+
+  const uint8_t white[4] = {255, 255, 255, 255};
+  white_ = newTexture(1, 1, white, GL_NEAREST);
+  return true;
+}
+
+GLES2Renderer::~GLES2Renderer() {
+  releaseDeadTextures();
+  for (GLuint name : store_->live) glDeleteTextures(1, &name);
+  store_.reset();  // handles still held by textures now let go without touching GL
+  for (auto& t : targets_) {
+    glDeleteFramebuffers(1, &t.fbo);
+    glDeleteTextures(1, &t.texture);
+  }
+  if (white_) glDeleteTextures(1, &white_);
+  if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+  if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
+  if (program_) glDeleteProgram(program_);
+}
+
+size_t GLES2Renderer::textureCount() const {
+  return store_->live.size();
+}
+
+void GLES2Renderer::releaseDeadTextures() {
+  if (store_->dead.empty()) return;
+  REX_GL(glDeleteTextures(GLsizei(store_->dead.size()), store_->dead.data()));
+  store_->dead.clear();
+}
+
+// Whoever else shares the context may have changed any of this between frames.
+void GLES2Renderer::bindPipeline() {
+  REX_GL(glUseProgram(program_));
+  REX_GL(glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_));
+  REX_GL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_));
+  REX_GL(glEnableVertexAttribArray(kPositionAttrib));
+  REX_GL(glEnableVertexAttribArray(kTexCoordAttrib));
+  REX_GL(glEnableVertexAttribArray(kColorAttrib));
+  REX_GL(glDisable(GL_DEPTH_TEST));
+  REX_GL(glDisable(GL_CULL_FACE));
+  REX_GL(glDisable(GL_SCISSOR_TEST));
+  REX_GL(glEnable(GL_BLEND));
+  REX_GL(glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA));
+  blend_ = Blend::Straight;
+  REX_GL(glActiveTexture(GL_TEXTURE0));
+  REX_GL(glUniform1i(samplerLocation_, 0));
+  boundTexture_ = kNoTexture;
+}
+
+void GLES2Renderer::beginFrame(int framebufferWidth, int framebufferHeight, Rect visible) {
+  if (!isReady()) return;
+  if (framebufferWidth <= 0 || framebufferHeight <= 0) {
+    logAssert("GLES2Renderer::beginFrame with an empty framebuffer");
+    return;
+  }
+  if (visible.size.width <= 0 || visible.size.height <= 0) {
+    logAssert("GLES2Renderer::beginFrame with an empty visible rectangle");
+    visible = Rect(0, 0, float(framebufferWidth), float(framebufferHeight));
+  }
+  GLint fbo = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &fbo);
+  frameFbo_ = boundFbo_ = GLuint(fbo);
+  width_ = framebufferWidth;
+  height_ = framebufferHeight;
+  visible_ = visible;
+  releaseDeadTextures();
+  bindPipeline();
+  float sx = 2.0f / visible.size.width, sy = 2.0f / visible.size.height;
+  REX_GL(glUniform4f(transformLocation_, sx, sy, -1.0f - visible.minX() * sx,
+                     -1.0f - visible.minY() * sy));
+  REX_GL(glViewport(0, 0, width_, height_));
+  REX_GL(glClearColor(clearColor_.r / 255.0f, clearColor_.g / 255.0f, clearColor_.b / 255.0f,
+                      clearColor_.a / 255.0f));
+  REX_GL(glClear(GL_COLOR_BUFFER_BIT));
+  drawCalls_ = 0;
+  inFrame_ = true;
+  frameDone_ = false;
+}
+
+void GLES2Renderer::draw(const DrawList& list) {
+  if (!inFrame_) {
+    if (isReady()) logAssert("GLES2Renderer::draw outside beginFrame/endFrame");
+    return;
+  }
+  // Every quad of the list and one per composited section go up in one buffer.
+  composites_.clear();
+  for (auto& c : list.commands())
+    if (c.kind == DrawCommand::Kind::EndOffscreen) composites_.push_back(compositeQuad(c.opacity));
+  for (int i = 0; i < list.openOffscreenSections(); ++i) composites_.push_back(compositeQuad(255));
+  const auto& quads = list.quads();
+  size_t total = quads.size() + composites_.size();
+  if (total == 0) return;
+  REX_GL(glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(total * sizeof(Quad)), nullptr, GL_STREAM_DRAW));
+  if (!quads.empty())
+    REX_GL(
+        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(quads.size() * sizeof(Quad)), quads.data()));
+  if (!composites_.empty())
+    REX_GL(glBufferSubData(GL_ARRAY_BUFFER, GLintptr(quads.size() * sizeof(Quad)),
+                           GLsizeiptr(composites_.size() * sizeof(Quad)), composites_.data()));
+
+  std::vector<size_t> open;  // render-target depths of the sections being drawn
+  size_t nextComposite = quads.size();
+  auto closeSection = [&] {
+    size_t depth = open.back();
+    open.pop_back();
+    bindFramebuffer(open.empty() ? frameFbo_ : targets_[open.back()].fbo);
+    setBlend(Blend::Premultiplied);
+    bindTexture(targets_[depth].texture);
+    drawQuads(nextComposite++, 1);
+    setBlend(Blend::Straight);
+  };
+  for (auto& c : list.commands()) {
+    switch (c.kind) {
+      case DrawCommand::Kind::Quads:
+        bindTexture(textureFor(c.texture));
+        drawQuads(c.first, c.count);
+        break;
+      case DrawCommand::Kind::BeginOffscreen: {
+        size_t depth = open.size();
+        bindFramebuffer(targetAt(depth).fbo);
+        REX_GL(glClearColor(0, 0, 0, 0));
+        REX_GL(glClear(GL_COLOR_BUFFER_BIT));
+        open.push_back(depth);
+        break;
+      }
+      case DrawCommand::Kind::EndOffscreen:
+        closeSection();
+        break;
+    }
+  }
+  if (!open.empty()) logAssert("GLES2Renderer::draw: off-screen sections left open");
+  while (!open.empty()) closeSection();
+}
+
+void GLES2Renderer::endFrame() {
+  if (!inFrame_) return;
+  bindFramebuffer(frameFbo_);
+  inFrame_ = false;
+  frameDone_ = true;
+}
+
+bool GLES2Renderer::readPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
+  if (!frameDone_ && !inFrame_) return false;
+  bindFramebuffer(frameFbo_);
+  size_t row = size_t(width_) * 4;
+  std::vector<uint8_t> bottomUp(row * size_t(height_));
+  REX_GL(glPixelStorei(GL_PACK_ALIGNMENT, 4));
+  REX_GL(glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data()));
+  rgba.resize(bottomUp.size());
+  for (int y = 0; y < height_; ++y)
+    std::copy_n(bottomUp.begin() + ptrdiff_t(row * (height_ - 1 - y)), row,
+                rgba.begin() + ptrdiff_t(row * y));
+  w = width_;
+  h = height_;
+  return true;
+}
+
+unsigned GLES2Renderer::textureFor(Texture2D* texture) {
+  if (!texture) return white_;
+  auto* handle = dynamic_cast<GLTextureHandle*>(texture->gpuHandle());
+  if (handle && handle->store.lock() == store_) return handle->name;
+  return upload(*texture);
+}
+
+unsigned GLES2Renderer::upload(Texture2D& texture) {
+  const auto& pixels = texture.pixels();
+  GLuint name = newTexture(texture.pixelsWide(), texture.pixelsHigh(), pixels.data(), GL_LINEAR);
+  boundTexture_ = name;
+  // The GPU has the pixels now; a file-backed texture can decode again if anyone reads them.
+  texture.dropDecodedPixels();
+  store_->live.insert(name);
+  texture.setGpuHandle(std::make_unique<GLTextureHandle>(name, store_));
+  return name;
+}
+
+void GLES2Renderer::bindTexture(unsigned name) {
+  if (name == boundTexture_) return;
+  REX_GL(glBindTexture(GL_TEXTURE_2D, name));
+  boundTexture_ = name;
+}
+
+void GLES2Renderer::setBlend(Blend blend) {
+  if (blend == blend_) return;
+  // Off-screen targets hold premultiplied colour (drawn with straight alpha over transparent).
+  if (blend == Blend::Premultiplied)
+    REX_GL(glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA));
+  else
+    REX_GL(
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA));
+  blend_ = blend;
+}
+
+void GLES2Renderer::bindFramebuffer(unsigned fbo) {
+  if (fbo == boundFbo_) return;
+  REX_GL(glBindFramebuffer(GL_FRAMEBUFFER, fbo));
+  boundFbo_ = fbo;
+}
+
+void GLES2Renderer::drawQuads(size_t firstQuad, size_t count) {
+  while (count > 0) {
+    size_t n = std::min(count, kMaxQuadsPerCall);
+    // The attribute pointers move to the run, so every run indexes from vertex 0.
+    auto base = reinterpret_cast<const char*>(firstQuad * sizeof(Quad));
+    REX_GL(glVertexAttribPointer(kPositionAttrib, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                 base + offsetof(Vertex, x)));
+    REX_GL(glVertexAttribPointer(kTexCoordAttrib, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                 base + offsetof(Vertex, u)));
+    REX_GL(glVertexAttribPointer(kColorAttrib, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                                 base + offsetof(Vertex, r)));
+    REX_GL(glDrawElements(GL_TRIANGLES, GLsizei(n * 6), GL_UNSIGNED_SHORT, nullptr));
+    ++drawCalls_;
+    firstQuad += n;
+    count -= n;
+  }
+}
+
+GLES2Renderer::RenderTarget& GLES2Renderer::targetAt(size_t depth) {
+  if (targets_.size() <= depth) targets_.resize(depth + 1);
+  RenderTarget& t = targets_[depth];
+  if (t.fbo && t.w == width_ && t.h == height_) return t;
+  if (t.fbo) {
+    REX_GL(glDeleteFramebuffers(1, &t.fbo));
+    REX_GL(glDeleteTextures(1, &t.texture));
+  }
+  t.texture = newTexture(width_, height_, nullptr, GL_NEAREST);
+  boundTexture_ = t.texture;
+  REX_GL(glGenFramebuffers(1, &t.fbo));
+  REX_GL(glBindFramebuffer(GL_FRAMEBUFFER, t.fbo));
+  boundFbo_ = t.fbo;
+  REX_GL(glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0));
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    log("RENDER: the %dx%d off-screen target is incomplete", width_, height_);
+  t.w = width_;
+  t.h = height_;
+  return t;
+}
+
+// The whole visible rectangle, showing a render target (GL rows: v = 0 at the bottom).
+Quad GLES2Renderer::compositeQuad(uint8_t opacity) const {
+  uint8_t o = opacity;
+  float x0 = visible_.minX(), x1 = visible_.maxX(), y0 = visible_.minY(), y1 = visible_.maxY();
+  return {{x0, y0, 0, 0, o, o, o, o},
+          {x1, y0, 1, 0, o, o, o, o},
+          {x0, y1, 0, 1, o, o, o, o},
+          {x1, y1, 1, 1, o, o, o, o}};
+}
+
+}  // namespace rex

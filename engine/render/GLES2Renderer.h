@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "render/Renderer.h"
+
+namespace rex {
+
+class Texture2D;
+
+// OpenGL ES 2.0 renderer: one batched textured-quad pipeline (straight-alpha blending,
+// per-vertex colour, a 1x1 white texture for solid quads), a draw call per same-texture run,
+// frame-sized render targets for off-screen sections. Needs a current GLES2 context when
+// created, drawing and destroyed; it draws into whatever framebuffer is bound at beginFrame.
+// Textures are uploaded on first draw; a texture destroyed hands its GL texture back, and the
+// renderer deletes it at the next beginFrame or with itself.
+class GLES2Renderer : public Renderer {
+ public:
+  GLES2Renderer();
+  ~GLES2Renderer() override;
+  GLES2Renderer(const GLES2Renderer&) = delete;
+  GLES2Renderer& operator=(const GLES2Renderer&) = delete;
+
+  // Null + a log line when the pipeline cannot be built (no context, shaders refused).
+  static std::unique_ptr<GLES2Renderer> create();
+  // False when construction failed; such a renderer draws nothing.
+  bool isReady() const { return program_ != 0; }
+
+  void beginFrame(int framebufferWidth, int framebufferHeight, Rect visibleRectInPoints) override;
+  void draw(const DrawList& list) override;
+  void endFrame() override;
+  bool readPixels(std::vector<uint8_t>& rgba, int& w, int& h) override;
+  size_t drawCalls() const override { return drawCalls_; }
+
+  // GL textures currently held for live textures.
+  size_t textureCount() const;
+
+ private:
+  struct TextureStore;
+  struct GLTextureHandle;
+  struct RenderTarget {
+    unsigned fbo = 0, texture = 0;
+    int w = 0, h = 0;
+  };
+  enum class Blend { Straight, Premultiplied };
+
+  bool buildPipeline();
+  void bindPipeline();
+  void releaseDeadTextures();
+  unsigned textureFor(Texture2D* texture);
+  unsigned upload(Texture2D& texture);
+  void bindTexture(unsigned name);
+  void setBlend(Blend blend);
+  void bindFramebuffer(unsigned fbo);
+  void drawQuads(size_t firstQuad, size_t count);
+  RenderTarget& targetAt(size_t depth);
+  Quad compositeQuad(uint8_t opacity) const;
+
+  std::shared_ptr<TextureStore> store_;
+  unsigned program_ = 0;
+  unsigned vertexBuffer_ = 0;
+  unsigned indexBuffer_ = 0;
+  unsigned white_ = 0;
+  int transformLocation_ = -1;
+  int samplerLocation_ = -1;
+
+  // The frame.
+  int width_ = 0, height_ = 0;
+  Rect visible_;
+  unsigned frameFbo_ = 0;  // the framebuffer bound at beginFrame
+  bool inFrame_ = false;
+  bool frameDone_ = false;
+  size_t drawCalls_ = 0;
+  std::vector<RenderTarget> targets_;  // one per nesting depth, kept between frames
+  std::vector<Quad> composites_;
+
+  // Bound state, so that repeated binds are skipped.
+  unsigned boundTexture_ = 0;
+  unsigned boundFbo_ = 0;
+  Blend blend_ = Blend::Straight;
+};
+
+}  // namespace rex

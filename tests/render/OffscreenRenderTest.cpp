@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: MIT
+#include <GLES2/gl2.h>
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "base/Color.h"
+#include "base/Log.h"
+#include "render/DrawList.h"
+#include "render/GLES2Renderer.h"
+#include "render/OffscreenContext.h"
+#include "render/PngWriter.h"
+#include "render/Texture2D.h"
+
+namespace rex {
+namespace {
+
+constexpr int kWidth = 64, kHeight = 48;
+// The visible world is twice the framebuffer and does not start at 0: a point maps to pixel
+// ((x - 10) / 2, (y - 20) / 2) counted from the bottom.
+constexpr Rect kVisible(10, 20, 128, 96);
+
+// A quad over the world rectangle r; uv (u0, v0)-(u1, v1) with v0 the image's top row.
+Quad quad(Rect r, Color4B c, Rect uv = {0, 0, 1, 1}) {
+  auto v = [&](float x, float y, float u, float t) {
+    return Vertex{x, y, u, t, c.r, c.g, c.b, c.a};
+  };
+  return {v(r.minX(), r.minY(), uv.minX(), uv.maxY()), v(r.maxX(), r.minY(), uv.maxX(), uv.maxY()),
+          v(r.minX(), r.maxY(), uv.minX(), uv.minY()), v(r.maxX(), r.maxY(), uv.maxX(), uv.minY())};
+}
+
+// An 8x8 image in four colours: red top-left, green top-right, blue bottom-left, yellow
+// bottom-right (top row first, as the file would hold it).
+RefPtr<Texture2D> quadrants() {
+  std::vector<uint8_t> px;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      bool right = x >= 4, bottom = y >= 4;
+      px.insert(px.end(), {uint8_t(bottom == right ? 200 : 0), uint8_t(right ? 200 : 0),
+                           uint8_t(bottom && !right ? 200 : 0), 255});
+    }
+  return Texture2D::createWithPixels(8, 8, std::move(px), "quadrants");
+}
+
+class OffscreenRenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    context_ = OffscreenContext::create(kWidth, kHeight);
+    if (!context_) GTEST_SKIP() << "no off-screen GLES2 context on this machine";
+    renderer_ = GLES2Renderer::create();
+    ASSERT_TRUE(renderer_);
+    renderer_->setClearColor({0, 0, 64, 255});
+  }
+  void TearDown() override {
+    renderer_.reset();  // before its context
+    context_.reset();
+  }
+
+  void render(const DrawList& list) {
+    renderer_->beginFrame(kWidth, kHeight, kVisible);
+    renderer_->draw(list);
+    renderer_->endFrame();
+    int w = 0, h = 0;
+    ASSERT_TRUE(renderer_->readPixels(pixels_, w, h));
+    ASSERT_EQ(w, kWidth);
+    ASSERT_EQ(h, kHeight);
+  }
+
+  // The pixel under world point (x, y).
+  Color4B at(float x, float y) const {
+    int px = int((x - kVisible.minX()) / 2), row = kHeight - 1 - int((y - kVisible.minY()) / 2);
+    const uint8_t* p = &pixels_[(size_t(row) * kWidth + size_t(px)) * 4];
+    return {p[0], p[1], p[2], p[3]};
+  }
+
+  void expectNear(Color4B got, Color4B want, const char* where) const {
+    auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+    EXPECT_TRUE(near(got.r, want.r) && near(got.g, want.g) && near(got.b, want.b) &&
+                near(got.a, want.a))
+        << where << ": got " << int(got.r) << "," << int(got.g) << "," << int(got.b) << ","
+        << int(got.a) << " want " << int(want.r) << "," << int(want.g) << "," << int(want.b) << ","
+        << int(want.a);
+  }
+
+  std::unique_ptr<OffscreenContext> context_;
+  std::unique_ptr<GLES2Renderer> renderer_;
+  std::vector<uint8_t> pixels_;
+};
+
+TEST_F(OffscreenRenderTest, DrawsColouredTexturedAndCrossFadedQuads) {
+  auto tex = quadrants();
+  DrawList list;
+  list.addQuad(nullptr, quad({10, 20, 32, 96}, {255, 0, 0, 255}));      // red left column
+  list.addQuad(nullptr, quad({10, 20, 32, 32}, {255, 255, 255, 128}));  // half white over it
+  list.addQuad(tex.get(), quad({42, 52, 32, 32}, {255, 255, 255, 255}));
+  list.addQuad(tex.get(), quad({74, 52, 32, 32}, {128, 255, 255, 255}));  // tinted
+  // Cross-fade: a green column with a half-blue top, composited at half opacity.
+  list.beginOffscreen();
+  list.addQuad(nullptr, quad({106, 20, 32, 96}, {0, 255, 0, 255}));
+  list.addQuad(nullptr, quad({106, 84, 32, 32}, {0, 0, 255, 128}));
+  list.endOffscreen(128);
+  // A section at full opacity must look exactly as if drawn directly.
+  list.beginOffscreen();
+  list.addQuad(nullptr, quad({10, 84, 32, 32}, {255, 255, 255, 128}));
+  list.endOffscreen(255);
+  render(list);
+
+  const struct {
+    Vec2 point;
+    Color4B colour;
+    const char* where;
+  } expected[] = {
+      {{20, 70}, {255, 0, 0, 255}, "solid red"},
+      {{20, 30}, {255, 128, 128, 255}, "half white over red stays opaque"},
+      {{50, 76}, {200, 0, 0, 255}, "image top-left"},
+      {{66, 76}, {0, 200, 0, 255}, "image top-right"},
+      {{50, 60}, {0, 0, 200, 255}, "image bottom-left"},
+      {{66, 60}, {200, 200, 0, 255}, "image bottom-right"},
+      {{82, 76}, {100, 0, 0, 255}, "tinted image top-left"},
+      {{98, 60}, {100, 200, 0, 255}, "tinted image bottom-right"},
+      {{90, 100}, {0, 0, 64, 255}, "clear colour"},
+      {{120, 40}, {0, 128, 32, 255}, "green faded over the clear colour"},
+      {{120, 100}, {0, 64, 96, 255}, "green and half blue faded together"},
+      {{20, 100}, {255, 128, 128, 255}, "section at full opacity"},
+  };
+  for (auto& e : expected) expectNear(at(e.point.x, e.point.y), e.colour, e.where);
+
+  // Solid quads, the image run, two solid runs in sections and their two composites.
+  EXPECT_EQ(list.drawCallCount(), 6u);
+  EXPECT_EQ(renderer_->drawCalls(), list.drawCallCount());
+
+  if (HasFailure()) {
+    auto png = std::filesystem::temp_directory_path() / "rex_offscreen_failure.png";
+    writePng(png.string(), pixels_, kWidth, kHeight);
+    ADD_FAILURE() << "frame written to " << png;
+  }
+}
+
+TEST_F(OffscreenRenderTest, NestedSectionsCompoundTheirOpacities) {
+  DrawList list;
+  list.beginOffscreen();
+  list.addQuad(nullptr, quad(kVisible, {255, 255, 255, 255}));
+  list.beginOffscreen();
+  list.addQuad(nullptr, quad({10, 20, 64, 96}, {0, 0, 0, 255}));  // left half
+  list.endOffscreen(128);
+  list.endOffscreen(128);
+  render(list);
+  // Inner: black at half over white = grey; outer: that at half over the clear colour.
+  expectNear(at(30, 60), {64, 64, 96, 255}, "left");
+  expectNear(at(110, 60), {128, 128, 160, 255}, "right");
+  EXPECT_EQ(renderer_->drawCalls(), 4u);
+
+  // The next frame reuses the targets and starts from the clear colour.
+  DrawList empty;
+  render(empty);
+  expectNear(at(30, 60), {0, 0, 64, 255}, "cleared");
+}
+
+TEST_F(OffscreenRenderTest, ADestroyedTextureGivesItsGLTextureBack) {
+  auto tex = quadrants();
+  DrawList list;
+  list.addQuad(tex.get(), quad({42, 52, 32, 32}, {255, 255, 255, 255}));
+  render(list);
+  GLint name = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+  ASSERT_TRUE(glIsTexture(GLuint(name)));
+  EXPECT_EQ(renderer_->textureCount(), 1u);
+
+  tex.reset();
+  list.clear();
+  render(list);
+  EXPECT_FALSE(glIsTexture(GLuint(name)));
+  EXPECT_EQ(renderer_->textureCount(), 0u);
+}
+
+TEST_F(OffscreenRenderTest, ATextureOutlivingItsRendererIsUploadedAgainByTheNext) {
+  auto tex = quadrants();
+  DrawList list;
+  list.addQuad(tex.get(), quad({42, 52, 32, 32}, {255, 255, 255, 255}));
+  render(list);
+  renderer_ = GLES2Renderer::create();
+  ASSERT_TRUE(renderer_);
+  render(list);
+  expectNear(at(50, 76), {200, 0, 0, 255}, "image top-left");
+  expectNear(at(66, 60), {200, 200, 0, 255}, "image bottom-right");
+  EXPECT_EQ(renderer_->textureCount(), 1u);
+}
+
+TEST_F(OffscreenRenderTest, ScreenshotsRoundTripThroughPng) {
+  auto tex = quadrants();
+  DrawList list;
+  list.addQuad(tex.get(), quad({42, 52, 64, 32}, {255, 255, 255, 200}));
+  render(list);
+  auto path = std::filesystem::temp_directory_path() / "rex_offscreen_roundtrip.png";
+  ASSERT_TRUE(writePng(path.string(), pixels_, kWidth, kHeight));
+  int w = 0, h = 0, n = 0;
+  stbi_uc* back = stbi_load(path.c_str(), &w, &h, &n, 4);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(std::vector<uint8_t>(back, back + w * h * 4), pixels_);
+  stbi_image_free(back);
+  std::filesystem::remove(path);
+
+  std::vector<std::string> lines;
+  setLogSink([&](const std::string& l) { lines.push_back(l); });
+  setLogToStderr(false);
+  EXPECT_FALSE(writePng(path.string(), pixels_, kWidth + 1, kHeight));
+  EXPECT_FALSE(writePng("/nonexistent-folder/x.png", pixels_, kWidth, kHeight));
+  setLogSink(nullptr);
+  setLogToStderr(true);
+  EXPECT_EQ(lines.size(), 2u);
+}
+
+}  // namespace
+}  // namespace rex
