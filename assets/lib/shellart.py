@@ -399,7 +399,7 @@ def icon_tooth(sw=5, face=True):
 
 
 def icon_drill(sw=5):
-    body = group(draw(rect(30, 44, 62, 18, 9), "#DCE6EE", sw=sw) +
+    body = group(draw(rect(30, 42, 62, 22, 11), "#DCE6EE", sw=sw) +
                  draw(rect(18, 46, 20, 14, 6), "#8FD3F4", sw=sw) +
                  draw(rect(60, 41, 10, 24, 4), "#4ECDC4", sw=sw * 0.8, highlight=False) +
                  line([(18, 53), (5, 53)], sw * 1.6) + line([(18, 53), (6, 53)], sw * 0.5, "#E8EEF3"),
@@ -624,3 +624,15 @@ def tumbling_e(cx, cy, s, rot, fill=OUT):
         yy = cy - s / 2 + k * 2 * t
         body += f'<rect x="{cx - s / 2:.2f}" y="{yy:.2f}" width="{s:.2f}" height="{t:.2f}" rx="{t * 0.45:.2f}" fill="{fill}"/>'
     return group(body, f"rotate({rot} {cx:.2f} {cy:.2f})")
+
+
+def icon_heart_pulse(sw=5, fill="#FF6B6B"):
+    body = draw(heart(50, 50, 84), fill, sw=sw)
+    body += stroke_path("M8,52 L30,52 L38,38 L48,68 L58,30 L66,52 L92,52", sw * 1.9, OUT)
+    body += stroke_path("M8,52 L30,52 L38,38 L48,68 L58,30 L66,52 L92,52", sw * 0.8, "#FFFFFF")
+    return body
+
+
+def back_button(fill):
+    """A round 100 x 100 back button with a white arrow pointing left."""
+    return svg(100, 100, round_button(50, 47, 44, fill, arrow_left(50, 47, 52), shadow_off=4))

@@ -200,11 +200,6 @@ def leaf(side):
     return a.svg(w, h, body)
 
 
-def back_button(fill):
-    icon = a.arrow_left(50, 47, 52)
-    return a.svg(100, 100, a.round_button(50, 47, 44, fill, icon, shadow_off=4))
-
-
 def main(outdir):
     a.write(outdir, "RoomChoose_bg1", corridor_wall())
     a.write(outdir, "RoomChoose_bg2", corridor_floors())
@@ -212,7 +207,7 @@ def main(outdir):
         a.write(outdir, f"RoomChoose_room{n}", room(code))
     a.write(outdir, "RoomChoose_door1", leaf(0))
     a.write(outdir, "RoomChoose_door2", leaf(1))
-    a.write(outdir, "Fi_back", back_button("#6FA8DC"))
+    a.write(outdir, "Fi_back", a.back_button("#6FA8DC"))
 
 
 if __name__ == "__main__":
