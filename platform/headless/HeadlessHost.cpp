@@ -154,6 +154,7 @@ HeadlessHost::~HeadlessHost() {
   // Textures hold their GPU copies: free them while the renderer that made them still exists.
   SpriteFrameCache::instance().removeUnusedSpriteFrames();
   TextureCache::instance().removeAllTextures();
+  if (offscreen_ && offscreen_->makeCurrent()) renderer_.reset();
   renderer_.reset();
   offscreen_.reset();
   AudioEngine::instance().setBackend(std::make_unique<NullAudioBackend>());
@@ -283,19 +284,23 @@ void HeadlessHost::flushAudio() {
 }
 
 bool HeadlessHost::ensureRenderer(std::string* error) {
-  if (!renderer_ && rendererError_.empty()) {
-    offscreen_ =
-        OffscreenContext::create(options_.frameWidth, options_.frameHeight, &rendererError_);
-    if (offscreen_) renderer_ = std::make_unique<GLES2Renderer>();
-    if (!renderer_ && rendererError_.empty()) rendererError_ = "no off-screen renderer";
+  if (!renderer_ && !rendererTried_) {
+    rendererTried_ = true;
+    offscreen_ = OffscreenContext::create(options_.frameWidth, options_.frameHeight);
+    if (offscreen_) renderer_ = GLES2Renderer::create();
   }
-  if (!renderer_ && error) *error = "no renderer: " + rendererError_;
+  if (!renderer_ && error)
+    *error = offscreen_ ? "no renderer: the GLES2 pipeline could not be built"
+                        : "no renderer: no off-screen GLES2 context (EGL surfaceless)";
   return renderer_ != nullptr;
 }
 
 bool HeadlessHost::screenshot(const std::string& path, std::string* error) {
   if (!ensureRenderer(error)) return false;
-  offscreen_->makeCurrent();
+  if (!offscreen_->makeCurrent()) {
+    if (error) *error = "the off-screen context cannot be made current";
+    return false;
+  }
   Director& director = Director::instance();
   Rect visible(director.visibleOrigin(), director.visibleSize());
   DrawList list;

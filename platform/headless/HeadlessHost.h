@@ -20,7 +20,7 @@ class GLView;
 class Node;
 class OffscreenContext;
 class RecordingAudioBackend;
-class Renderer;
+class GLES2Renderer;
 class VirtualClock;
 
 struct HeadlessOptions {
@@ -115,8 +115,8 @@ class HeadlessHost {
   RecordingAudioBackend* audio_ = nullptr;  // owned by the audio engine
   std::unique_ptr<GLView> view_;
   std::unique_ptr<OffscreenContext> offscreen_;  // made on the first screenshot
-  std::unique_ptr<Renderer> renderer_;
-  std::string rendererError_;  // why none could be had, once tried
+  std::unique_ptr<GLES2Renderer> renderer_;
+  bool rendererTried_ = false;  // a context that failed once is not tried again
 };
 
 }  // namespace rex
