@@ -15,13 +15,13 @@ RefPtr<Texture2D> TextureCache::addImage(const std::string& name) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
   std::string path = FileUtils::instance().fullPathForFilename(name);
   if (path.empty()) {
-    log("TEXTURE: cannot load %s: file not found", name.c_str());
+    log("TEXTURE: cannot load %s", name.c_str());
     return nullptr;
   }
   std::string why;
   RefPtr<Texture2D> tex = Texture2D::createFromFile(path, &why);
   if (!tex) {
-    log("TEXTURE: cannot load %s: %s", name.c_str(), why.c_str());
+    log("TEXTURE: cannot load %s (%s)", name.c_str(), why.c_str());
     return nullptr;
   }
   tex->setName(name);

@@ -14,9 +14,6 @@ namespace rex {
 
 namespace {
 
-// EGL displays are shared per platform: terminate only when the last context has gone.
-int g_liveContexts = 0;
-
 bool hasExtension(const char* list, const char* name) {
   if (!list) return false;
   size_t n = std::strlen(name);
@@ -80,7 +77,6 @@ bool OffscreenContext::init(int w, int h) {
   if (dpy == EGL_NO_DISPLAY || !eglInitialize(dpy, nullptr, nullptr))
     return fail("the display does not initialise");
   display_ = dpy;
-  ++g_liveContexts;
   if (!eglBindAPI(EGL_OPENGL_ES_API)) return fail("no OpenGL ES API");
   EGLConfig config = chooseConfig(dpy);
   if (!config) return fail("no RGBA8 GLES2 config");
@@ -132,7 +128,8 @@ void OffscreenContext::destroy() {
     eglDestroyContext(dpy, EGLContext(context_));
   }
   if (surface_) eglDestroySurface(dpy, EGLSurface(surface_));
-  if (display_ && --g_liveContexts == 0) eglTerminate(dpy);
+  // The display stays initialised: it is one per process, shared by every context on it, and
+  // initialising it again is free.
   display_ = context_ = surface_ = nullptr;
   fbo_ = colour_ = 0;
 }

@@ -25,8 +25,8 @@ class Renderer {
   virtual void endFrame() = 0;
   // The frame's pixels as RGBA8, top row first; false when there is no frame to read.
   virtual bool readPixels(std::vector<uint8_t>& rgba, int& w, int& h) = 0;
-  // GPU draw calls since beginFrame.
-  virtual size_t drawCalls() const = 0;
+  // GPU draw calls since beginFrame (0 for a renderer that does not count them).
+  virtual size_t drawCalls() const { return 0; }
 
   void setClearColor(Color4B c) { clearColor_ = c; }
   Color4B clearColor() const { return clearColor_; }

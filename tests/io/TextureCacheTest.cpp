@@ -15,11 +15,14 @@ TEST_F(TextureCacheTest, LoadsOncePerNameAndLogsWhatIsMissing) {
   EXPECT_EQ(cache.addImage("img/a.png"), a);
 
   writeFile("img/text.png", "words");
-  for (const char* name : {"img/none.png", "img/text.png"}) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"img/none.png", "TEXTURE: cannot load img/none.png"},
+      {"img/text.png", "TEXTURE: cannot load img/text.png (unknown image type)"},
+  };
+  for (auto& [name, line] : cases) {
     lines_.clear();
     EXPECT_FALSE(cache.addImage(name));
-    ASSERT_EQ(lines_.size(), 1u);
-    EXPECT_EQ(lines_[0].rfind(std::string("TEXTURE: cannot load ") + name, 0), 0u) << lines_[0];
+    EXPECT_EQ(lines_, std::vector<std::string>{line});
   }
   EXPECT_EQ(cache.textureCount(), 1u);
 }

@@ -9,6 +9,7 @@
 #include "base/Color.h"
 #include "base/Log.h"
 #include "render/DrawList.h"
+#include "render/GLCheck.h"
 #include "render/GLES2Renderer.h"
 #include "render/OffscreenContext.h"
 #include "render/PngWriter.h"
@@ -210,6 +211,22 @@ TEST_F(OffscreenRenderTest, ScreenshotsRoundTripThroughPng) {
   setLogSink(nullptr);
   setLogToStderr(true);
   EXPECT_EQ(lines.size(), 2u);
+}
+
+TEST_F(OffscreenRenderTest, GLErrorsAndRefusedContextsAreLogged) {
+  std::vector<std::string> lines;
+  setLogSink([&](const std::string& l) { lines.push_back(l); });
+  setLogToStderr(false);
+  glEnable(0x1234);  // not a capability
+  EXPECT_FALSE(checkGLErrors("glEnable(0x1234)", "Here.cpp", 42));
+  EXPECT_TRUE(checkGLErrors("nothing", "Here.cpp", 43));
+  EXPECT_FALSE(OffscreenContext::create(0, 0));
+  setLogSink(nullptr);
+  setLogToStderr(true);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("GL_INVALID_ENUM"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("Here.cpp:42"), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[1].rfind("OFFSCREEN: ", 0), 0u) << lines[1];
 }
 
 }  // namespace
