@@ -15,10 +15,10 @@ K_WEIGHTING = ["treble", "4", "1681.97", "0.7071q", "highpass", "38.14", "0.5q"]
 
 def _samples(path, effects=()):
     """(rate, channels, interleaved float samples) of a sound file, through sox effects."""
-    info = subprocess.run(["soxi", path], capture_output=True, text=True, check=True).stdout
-    fields = dict(line.split(":", 1) for line in info.splitlines() if ":" in line)
-    rate = int(float(fields["Sample Rate"].strip()))
-    channels = int(fields["Channels"].strip())
+    def info(flag):
+        return int(float(subprocess.run(["soxi", flag, path], capture_output=True, text=True,
+                                        check=True).stdout))
+    rate, channels = info("-r"), info("-c")
     raw = subprocess.run(["sox", path, "-t", "f32", "-", *effects],
                          capture_output=True, check=True).stdout
     data = array.array("f")

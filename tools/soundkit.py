@@ -182,25 +182,24 @@ def _run_bytes(cmd):
     return result.stdout
 
 
-def _level(path, out, target, work, channels):
-    """Gain to the target loudness; peaks over the ceiling go through sox's limiter."""
-    fmt = ["-r", str(RATE), "-c", str(channels), "-e", "floating-point", "-b", "32"]
-    current = path
-    gain = 0.0
-    for attempt in range(4):
-        m = loudness.measure(current)
-        if not math.isfinite(m["lufs"]):
-            raise SoundError("the sound is silent")
-        miss = target - m["lufs"]
-        if abs(miss) < 0.2 and m["peak_db"] <= CEILING_DB + 0.05:
-            break
-        gain += miss
-        step = os.path.join(work, f"level{attempt}.wav")
-        # Limit at 0 dBFS, then drop 1 dB: the ceiling, with the limiter's soft knee below it.
-        _run(["sox", path, *fmt, step, "gain", "-l", f"{gain - CEILING_DB:.3f}",
-              "gain", f"{CEILING_DB:.3f}"])
-        current = step
-    _run(["sox", current, *fmt, out])
+def _encode(wav, mp3, kind, channels, gain_db, work):
+    """Gain (a limiter holds peaks under the ceiling), 16 bits, MP3."""
+    final = os.path.join(work, "final.wav")
+    # Limit at 0 dBFS, then drop to the ceiling: the limiter's soft knee stays below it.
+    _run(["sox", wav, "-r", str(RATE), "-c", str(channels), "-e", "signed", "-b", "16", final,
+          "gain", "-l", f"{gain_db - CEILING_DB:.3f}", "gain", f"{CEILING_DB:.3f}", "dither", "-s"])
+    if kind == "music":
+        lame = ["lame", "--quiet", "-m", "j", "-b", "96"]
+    else:
+        lame = ["lame", "--quiet", "-m", "m", "--resample", "22.05", "-b", "48"]
+    _run([*lame, final, mp3])
+
+
+def decoded_measure(mp3, work):
+    """Loudness of what the game will play: the MP3 decoded again."""
+    wav = os.path.join(work, "decoded.wav")
+    _run(["lame", "--quiet", "--decode", mp3, wav])
+    return loudness.measure(wav)
 
 
 def render(recipe, out_mp3):
@@ -210,7 +209,6 @@ def render(recipe, out_mp3):
         r = _Renderer(work, channels)
         wav = r.render(recipe["part"])
         shaped = os.path.join(work, "shaped.wav")
-        fmt = r._format()
         if kind == "music":
             effects = []
             if "loop" in recipe:
@@ -219,18 +217,20 @@ def render(recipe, out_mp3):
         else:
             # A soft attack, and a short release so no sound ends on a click.
             effects = ["fade", "t", str(ATTACK_SECONDS), "-0", "0.01"]
-        _run(["sox", wav, *fmt, shaped, *effects])
-        level = os.path.join(work, "level.wav")
-        _level(shaped, level, recipe["lufs"], work, channels)
-        final = os.path.join(work, "final.wav")
-        _run(["sox", level, "-r", str(RATE), "-c", str(channels), "-e", "signed", "-b", "16",
-              final, "dither", "-s"])
-        if kind == "music":
-            lame = ["lame", "--quiet", "-m", "j", "-b", "96"]
-        else:
-            lame = ["lame", "--quiet", "-m", "m", "--resample", "22.05", "-b", "48"]
+        _run(["sox", wav, *r._format(), shaped, *effects])
+        first = loudness.measure(shaped)["lufs"]
+        if not math.isfinite(first):
+            raise SoundError("the sound is silent")
+        # Encoding takes off the top octave and the limiter some peaks, so the gain is found on
+        # the decoded MP3 itself.
+        gain = recipe["lufs"] - first
         tmp = out_mp3 + ".part"
-        _run([*lame, final, tmp])
+        for _ in range(5):
+            _encode(shaped, tmp, kind, channels, gain, work)
+            miss = recipe["lufs"] - decoded_measure(tmp, work)["lufs"]
+            if abs(miss) < 0.25:
+                break
+            gain += miss
         os.replace(tmp, out_mp3)
 
 
