@@ -16,24 +16,26 @@ SOCIAL_X, SOCIAL_Y = 886.08, H - 364.8  # first button's centre; the second sits
 
 def background():
     body = f'<rect width="{W}" height="{H}" fill="#FBF6EE"/>'
-    body += f'<rect width="{W}" height="96" fill="#E3F2EF"/>'
-    body += '<path d="M0,96 Q284,116 568,96 Q852,76 1136,96 L1136,108 Q852,88 568,108 Q284,128 0,108 Z" fill="#D3EBE6"/>'
+    body += f'<rect width="{W}" height="114" fill="#E3F2EF"/>'
+    body += '<path d="M0,114 Q284,128 568,114 Q852,100 1136,114 L1136,122 Q852,108 568,122 Q284,136 0,122 Z" fill="#D3EBE6"/>'
     for x, y, r, c in ((60, 600, 90, "#F3E6F5"), (1090, 610, 110, "#E6F2FA"), (1000, 40, 50, "#D3EBE6")):
         body += a.flat(a.circle(x, y, r), c, 0.8)
-    body += a.flat(a.heart(84, 50, 44), "#F7B8C6")
-    body += a.flat(a.cross(84, 46, 18), "#FFFFFF")
-    body += a.text(124, 64, "For parents", 38, a.OUT, sw=0, anchor="start")
+    # the heading stays below y 58 and right of x 141: wide and 4:3 screens crop the page there
+    hw = a.font().width("For parents", 34)
+    body += a.flat(a.heart(568 - hw / 2 - 34, 92, 40), "#F7B8C6")
+    body += a.flat(a.cross(568 - hw / 2 - 34, 88, 16), "#FFFFFF")
+    body += a.text(568 + 10, 104, "For parents", 34, a.OUT, sw=0)
     # soft panels behind the tiles and the share buttons, each with a small label
-    body += a.flat(a.rect(112, 112, 640, 284, 30), "#FFFFFF", 0.9)
+    body += a.flat(a.rect(112, 116, 640, 280, 30), "#FFFFFF", 0.9)
     body += a.text(432, 372, "More games for little ones", 20, "#7A5A48", sw=0)
     body += a.flat(a.rect(786, 186, 200, 210, 30), "#FFFFFF", 0.9)
     body += a.text(886, 226, "Tell a friend", 20, "#7A5A48", sw=0)
-    body += a.flat(a.rect(112, 432, 874, 118, 26), "#FFFFFF", 0.7)
+    body += a.flat(a.rect(160, 432, 816, 118, 26), "#FFFFFF", 0.7)
     lines = ["In Rex Clinic your child is the doctor of a little dinosaur:",
              "teeth, bumps, fevers and check-ups in eight friendly departments.",
              "Tap a picture above to see another of our games."]
     for k, s in enumerate(lines):
-        body += a.text(549, 470 + k * 30, s, 19, "#6B5142", sw=0)
+        body += a.text(568, 470 + k * 30, s, 19, "#6B5142", sw=0)
     return a.svg(W, H, body)
 
 

@@ -175,18 +175,21 @@ def game_name(lang):
     w, h = 800, 220
     name, rex = NAMES[lang]
     font = a.font()
-    size = min(132.0, 700.0 / font.width(name, 1.0))
-    total = font.width(name, size)
-    x = (w - total) / 2
-    base = 150 + size * 0.06
+    boost = [1.12 if ch.isupper() else 1.0 for ch in name]  # capitals a little bigger, playful
+    unit = sum(font.advance(ch, b) for ch, b in zip(name, boost))
+    # 600 wide and low in the picture: on 4:3 screens the parent button sits just above its left end
+    size = min(120.0, 600.0 / unit)
+    x = (w - unit * size) / 2
+    base = 186.0
     rex_at = name.index(rex)
     body = ""
     colour_i = 0
     for i, ch in enumerate(name):
-        adv = font.advance(ch, size)
+        ls = size * boost[i]
+        adv = font.advance(ch, ls)
         if ch in " -":
             if ch == "-":
-                body += letter(x + adv / 2, base, ch, size, "#FFFFFF", 0, i)
+                body += letter(x + adv / 2, base, ch, ls, "#FFFFFF", 0, i)
             x += adv
             continue
         if rex_at <= i < rex_at + len(rex):
@@ -196,11 +199,12 @@ def game_name(lang):
             colour_i += 1
         bounce = -8 if i % 2 else 4
         rot = (-5, 4, -3, 5)[i % 4]
-        body += letter(x + adv / 2, base + bounce, ch, size, fill, rot, i)
+        body += letter(x + adv / 2, base + bounce, ch, ls, fill, rot, i)
         x += adv
     # little sparkles in the corners of the name
-    body += a.draw(a.star(36, 52, 20, 9, rounding=3), "#FFE066", sw=4, highlight=False)
-    body += a.draw(a.star(766, 176, 16, 7, rounding=3), "#FFE066", sw=4, highlight=False)
+    body += a.draw(a.star(88, 200, 17, 8, rounding=3), "#FFE066", sw=4, highlight=False)
+    body += a.draw(a.star(722, 58, 21, 9, rounding=3), "#FFE066", sw=4, highlight=False)
+    body += a.draw(a.star(758, 98, 12, 5.5, rounding=2), "#FFE066", sw=3.5, highlight=False)
     return a.svg(w, h, body)
 
 
