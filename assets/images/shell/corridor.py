@@ -88,7 +88,9 @@ def corridor_wall():
             body += (f'<path d="M{x - 13:.1f},{y - 3:.1f} L{x + 13:.1f},{y - 3:.1f} L{x:.1f},{y + 22:.1f} Z" '
                      f'fill="{flags[(k + side * 3) % len(flags)]}" stroke="{flags[(k + side * 3) % len(flags)]}" '
                      f'stroke-width="5" stroke-linejoin="round"/>')
-    body += a.place(a.icon_red_cross(0.01), 568, 62, 70).replace(a.OUT, "#F4C6BC")
+    body += a.flat(a.circle(568, 60, 46), "#FFFFFF", 0.9)
+    body += a.flat(a.heart(568, 62, 64), "#FFA3A3")
+    body += a.flat(a.cross(568, 58, 26), "#FFFFFF")
     for (top, bottom), wall in zip(FLOORS, WALLS):
         body += f'<rect x="0" y="{top}" width="{W}" height="{bottom - top}" fill="{wall}"/>'
         dado = a.shade_of(wall, 0.04)
@@ -107,8 +109,8 @@ def corridor_wall():
             body += a.flat(a.path(f"M{lx - 22},{top + 36} Q{lx},{top + 8} {lx + 22},{top + 36} Z",
                                   (lx - 22, top + 8, 44, 28)), "#FFE7A3")
             body += f'<rect x="{lx - 2}" y="{top}" width="4" height="14" fill="#E8D4B8"/>'
-    for top, bottom in SLABS:
-        body += f'<rect x="0" y="{top}" width="{W}" height="{bottom - top}" fill="{WOOD}"/>'
+    # only the ground floor: the storey slabs belong to the overlay, which zooms at its own rate
+    body += f'<rect x="0" y="{SLABS[-1][0]}" width="{W}" height="{H - SLABS[-1][0]}" fill="{WOOD}"/>'
     for x in range(0, W, 90):  # soft floor boards on the ground floor
         body += f'<rect x="{x}" y="585" width="3" height="55" fill="{WOOD_EDGE}" opacity="0.5"/>'
     return a.svg(W, H, body)
