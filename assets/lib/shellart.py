@@ -121,7 +121,7 @@ def path(d, box):
 def poly_round(points, r):
     """Closed path through the points with every corner rounded by radius r (no sharp corners)."""
     n = len(points)
-    parts = []
+    layers = []
     for i in range(n):
         p0, p1, p2 = points[i - 1], points[i], points[(i + 1) % n]
         v1 = (p0[0] - p1[0], p0[1] - p1[1])
@@ -131,9 +131,9 @@ def poly_round(points, r):
         rr = min(r, l1 / 2, l2 / 2)
         a = (p1[0] + v1[0] / l1 * rr, p1[1] + v1[1] / l1 * rr)
         b = (p1[0] + v2[0] / l2 * rr, p1[1] + v2[1] / l2 * rr)
-        parts.append((a, p1, b))
-    d = f"M{parts[0][2][0]:.2f},{parts[0][2][1]:.2f} "
-    for a, c, b in parts[1:] + parts[:1]:
+        layers.append((a, p1, b))
+    d = f"M{layers[0][2][0]:.2f},{layers[0][2][1]:.2f} "
+    for a, c, b in layers[1:] + layers[:1]:
         d += f"L{a[0]:.2f},{a[1]:.2f} Q{c[0]:.2f},{c[1]:.2f} {b[0]:.2f},{b[1]:.2f} "
     xs = [p[0] for p in points]
     ys = [p[1] for p in points]
@@ -184,7 +184,7 @@ def draw(shape, fill, outline=True, sw=OW, shade=True, highlight=True, shade_col
     x, y, w, h = shape.box
     sid, cid = uid("s"), uid("c")
     defs = f'<defs>{shape.tag(f"id={chr(34)}{sid}{chr(34)}")}<clipPath id="{cid}"><use xlink:href="#{sid}"/></clipPath></defs>'
-    parts = [defs]
+    layers = [defs]
     if shade or highlight or extra_inside:
         depth = shade_depth if shade_depth is not None else max(2.0, min(w, h) * 0.14)
         inner = f'<use xlink:href="#{sid}" fill="{shade_colour or shade_of(fill)}"/>' if shade else ""
@@ -195,12 +195,12 @@ def draw(shape, fill, outline=True, sw=OW, shade=True, highlight=True, shade_col
             inner += (f'<ellipse cx="{hx:.2f}" cy="{hy:.2f}" rx="{hr_x:.2f}" ry="{hr_y:.2f}" fill="#FFFFFF" '
                       f'opacity="{hl_opacity}" transform="rotate(-18 {hx:.2f} {hy:.2f})"/>')
         inner += extra_inside
-        parts.append(f'<g clip-path="url(#{cid})">{inner}</g>')
+        layers.append(f'<g clip-path="url(#{cid})">{inner}</g>')
     else:
-        parts.append(f'<use xlink:href="#{sid}" fill="{fill}"/>')
+        layers.append(f'<use xlink:href="#{sid}" fill="{fill}"/>')
     if outline:
-        parts.append(f'<use xlink:href="#{sid}" fill="none" {stroke_attrs(sw)}/>')
-    body = "".join(parts)
+        layers.append(f'<use xlink:href="#{sid}" fill="none" {stroke_attrs(sw)}/>')
+    body = "".join(layers)
     return group(body, transform) if transform else body
 
 

@@ -12,8 +12,8 @@ RED = palette.ROOM_COLOURS["JZ"]
 
 
 def cloud(cx, cy, s, fill="#FFFFFF", opacity=0.9):
-    parts = [(0, 0, 38), (-40, 10, 28), (42, 8, 30), (-14, -18, 30), (20, -20, 26), (-70, 20, 18), (72, 20, 18)]
-    body = "".join(a.flat(a.circle(cx + dx * s, cy + dy * s, r * s), fill) for dx, dy, r in parts)
+    layers = [(0, 0, 38), (-40, 10, 28), (42, 8, 30), (-14, -18, 30), (20, -20, 26), (-70, 20, 18), (72, 20, 18)]
+    body = "".join(a.flat(a.circle(cx + dx * s, cy + dy * s, r * s), fill) for dx, dy, r in layers)
     body += a.flat(a.rect(cx - 78 * s, cy + 8 * s, 156 * s, 30 * s, 15 * s), fill)
     return a.group(body, opacity=opacity)
 
