@@ -23,7 +23,9 @@ API:
 - `point(pose, name)`: a feature point in local units after the pose (before `Pose.hop`, which
   lifts extras along with the dinosaur): "mouth", "nose", "head_top", "eye_L", "cheek_R",
   "ear_L", "hand_R", "elbow_L", "shoulder_R", "belly".
-- `wince(pose, p)`: the pose with the face of pain p (0..1); `WINCE`: pain of each frame of the
+- `cheering(variant, **changes)`: the healed, cheering pose;  `celebration(pose, extras, seed,
+  skip)`: the 380 x 380 completion picture of a pose;  `wince(pose, p)`: the pose with the
+  face of pain p (0..1); `WINCE`: pain of each frame of the
   department animations; `screen_frame(anchor, bounds, *parts)`: a sprite frame centred on a
   screen point; `write_sheet(outdir, anim, anchor, bounds, frame)` writes a department's frames.
 - `document(width, height, *parts)`: a complete SVG file text.
@@ -56,7 +58,7 @@ class Variant:
 VARIANTS = [
     Variant(palette.DINO_BODY, palette.DINO_SHADE, "#FFC94D", "#E9A727"),  # the patient
     Variant("#6CC6F2", "#3E9FD6", "#FFD166", "#E9AE34"),  # sky blue
-    Variant("#FF9FCB", "#E6749F", "#B78DF0", "#916AD6"),  # bubblegum pink
+    Variant("#FF9FCB", "#E6749F", "#B78DF0", "#916AD6", cheek="#FF6F96"),  # bubblegum pink
     Variant("#B79CF2", "#9074D6", "#7EE0C3", "#4FC0A0"),  # lilac
     Variant("#FFB156", "#E88B2E", "#7ED957", "#5CB83A"),  # orange
     Variant("#FFD95C", "#E7B530", "#FF8FA3", "#E56A82"),  # sunny yellow
@@ -588,6 +590,32 @@ def wince(pose, p):
     else:
         face = dict(eyes="open", lid=0.15 + p, worry=0.5, mouth="frown")
     return replace(pose, **face)
+
+
+def cheering(variant=0, **changes):
+    """Healed and happy: arms up with open hands, a big open smile, a little hop."""
+    pose = Pose(variant=variant, eyes="happy", mouth="grin", arms=("up", "up"), open_hands=("L", "R"),
+                hop=16, tail=-8)
+    return replace(pose, **changes)
+
+
+CHEER_SIZE, CHEER_SCALE = 380, 0.8
+
+
+def celebration(pose, extras=None, seed=0, skip=()):
+    """A CHEER_SIZE square picture of the dinosaur at CHEER_SCALE with twinkles and hearts round
+    it (edge spots 0..5 from the top left; `skip` leaves some out to make room for props)."""
+    spots = [(40, 70, 16), (338, 64, 14), (26, 226, 11), (352, 210, 12), (70, 318, 9), (318, 318, 10)]
+    deco = []
+    for i, (x, y, r) in enumerate(spots):
+        if i in skip:
+            continue
+        if (i + seed) % 3 == 2:
+            deco.append(heart(x, y, r * 1.8, OW * 0.7, "#FF8FB1"))
+        else:
+            deco.append(sparkle(x, y, r, OW * 0.8))
+    ground = CHEER_SIZE - 24  # the hop lifts the feet a little above this
+    return document(CHEER_SIZE, CHEER_SIZE, *deco, draw(pose, CHEER_SIZE / 2, ground, CHEER_SCALE, extras))
 
 
 # Pain of each frame of a department's wince: frame 01 rests, the wince builds and eases back.

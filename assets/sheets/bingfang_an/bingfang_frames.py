@@ -75,8 +75,8 @@ def head_things(p, k):
              + f'<path d="M{cx - 50},{cy + 22}L{cx + 50},{cy + 22}" {dino.stroke(ow * 0.5, "#A8D6F0")}/></g>')
     rise = (k * 6) % 18
     heat = "".join(
-        f'<path d="M{f(x)},{f(cy - 10 - rise)}q-8,-10 0,-20t0,-20" {dino.stroke(ow * 0.9, "#FF8F70")} opacity="0.85"/>'
-        for x in (cx - 80, cx + 84))
+        f'<path d="M{f(x)},{f(cy + 30 - rise)}q-8,-10 0,-20t0,-20" {dino.stroke(ow * 0.9, "#FF8F70")} opacity="0.85"/>'
+        for x in (cx - 132, cx + 136))
     return therm + lips + cloth + heat
 
 

@@ -22,4 +22,4 @@ def frame(p, k):
 
 
 if __name__ == "__main__":
-    dino.write_sheet(sys.argv[1], "erke", ANCHOR, (ANCHOR[0] - 230, 150, ANCHOR[0] + 230, 590), frame)
+    dino.write_sheet(sys.argv[1], "erke", ANCHOR, (ANCHOR[0] - 230, 150, ANCHOR[0] + 230, 572), frame)

@@ -26,10 +26,10 @@ def frame(p, k):
     body = rumble(k, ow)
     front = ""
     if p >= 0.3:
-        front = dino.throb(-96, -128, 190, 44, ow) + dino.throb(96, -128, -10, 44, ow)
+        front = dino.throb(-100, -140, 195, 44, ow) + dino.throb(100, -162, -25, 44, ow)
     shake = (3, -3, 2)[k % 3] if p >= 0.9 else 0
     return dino.draw(pose, ANCHOR[0] + shake, GROUND, SCALE, {"body": body, "front": front})
 
 
 if __name__ == "__main__":
-    dino.write_sheet(sys.argv[1], "neike", ANCHOR, (ANCHOR[0] - 230, 150, ANCHOR[0] + 230, 590), frame)
+    dino.write_sheet(sys.argv[1], "neike", ANCHOR, (ANCHOR[0] - 230, 150, ANCHOR[0] + 230, 572), frame)
