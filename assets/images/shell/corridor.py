@@ -155,12 +155,18 @@ def desk(x, base):
     """The soft reception desk of the ground floor with a heart on the wall above."""
     body = a.flat(a.heart(x, 470, 64), "#FFB8B8")
     body += a.flat(a.cross(x, 466, 26), "#FFFFFF")
-    body += a.shadow(x, base, 120, 7)
+    body += a.shadow(x, base, 124, 7)
+    body += a.flat(a.rect(x + 36, base - 104, 56, 40, 8), "#CFE3EC")  # a screen behind the counter
+    body += a.flat(a.rect(x + 42, base - 98, 44, 28, 5), "#E8F6FB")
     body += a.flat(a.rect(x - 110, base - 62, 220, 62, 16), "#BFE3F0")
-    body += a.flat(a.rect(x - 118, base - 70, 236, 16, 8), "#FFFFFF")
-    body += a.flat(a.rect(x - 90, base - 44, 180, 10, 5), "#A9D8E9")
-    body += a.flat(a.rect(x + 40, base - 96, 40, 26, 6), "#F7D7A8")
-    body += a.flat(a.circle(x - 60, base - 84, 12), "#FFD166")
+    body += a.flat(a.rect(x - 118, base - 72, 236, 16, 8), "#FFFFFF")
+    for k in range(3):
+        body += a.flat(a.circle(x - 60 + k * 60, base - 32, 13), ("#FFD9A8", "#FFC9D6", "#D4EDC4")[k])
+    body += a.flat(a.rect(x - 92, base - 96, 18, 26, 6), "#F7D7A8")  # a cup of pens and a little bell
+    body += f'<rect x="{x - 88}" y="{base - 112}" width="4" height="20" fill="#8FC0EA"/>'
+    body += f'<rect x="{x - 80}" y="{base - 110}" width="4" height="18" fill="#FF9AA2"/>'
+    body += a.flat(a.path(f"M{x - 50},{base - 72} Q{x - 50},{base - 92} {x - 36},{base - 92} Q{x - 22},{base - 92} {x - 22},{base - 72} Z",
+                          (x - 50, base - 92, 28, 20)), "#FFD166")
     return body
 
 

@@ -113,14 +113,19 @@ def dentistry(r):
                    r.c, 0.25)
     body += r.piece(a.ellipse(x + 186, y - 330, 40, 24), r.c, 0.3)
     body += r.piece(a.rect(x - 190, y - 118, 70, 40, 20), r.c, 0.3)
-    ax, ay = D(40, 80)
-    body += f'<path d="M{ax},{ay} L{ax + 150},{ay + 30} L{ax + 240},{ay + 10}" fill="none" stroke="{r.s("#B8C7D4")}" stroke-width="16" stroke-linecap="round" stroke-linejoin="round"/>'
-    body += r.piece(a.ellipse(ax + 262, ay + 24, 46, 30), "#FFFFFF", 0.15)
-    body += a.flat(a.ellipse(ax + 262, ay + 36, 32, 12), "#FFF3B0")
+    # the lamp hangs from the ceiling on a jointed arm over the chair
+    ax, ay = D(330, 0)
+    arm = r.s("#B8C7D4")
+    body += (f'<path d="M{ax},{ay - 40} L{ax},{ay + 60} L{ax - 90},{ay + 110}" fill="none" stroke="{arm}" '
+             f'stroke-width="16" stroke-linecap="round" stroke-linejoin="round"/>')
+    body += r.piece(a.circle(ax, ay + 60, 14), "#B8C7D4", 0.3, highlight=False)
+    body += r.piece(a.ellipse(ax - 110, ay + 124, 50, 30), "#FFFFFF", 0.15)
+    body += a.flat(a.ellipse(ax - 110, ay + 138, 36, 12), "#FFF3B0")
+    body += a.glow(ax - 110, ay + 150, 90, "#FFF6CF", 0.6)
     # tooth poster and a cup of toothbrushes on the right
-    body += poster(r, 870, 250, 150, 150, soft_icon(r, a.icon_tooth(4), *D(945, 325), 110))
     cx, cy = D(1010, FLOOR)
     body += r.piece(a.rect(cx - 130, cy - 110, 200, 110, 16), "#FFFFFF", 0.2)
+    body += soft_icon(r, a.icon_tooth(4), cx - 30, cy - 52, 84)
     body += r.piece(a.rect(cx - 60, cy - 156, 44, 50, 12), "#FFB3C1", 0.25)
     for dx, col in ((-50, "#7FD6F5"), (-36, "#FFD166"), (-24, "#8BD17C")):
         body += f'<rect x="{cx + dx}" y="{cy - 206}" width="9" height="70" rx="4.5" fill="{r.s(col)}" transform="rotate({(dx + 36) / 2} {cx + dx} {cy - 140})"/>'
