@@ -75,7 +75,7 @@ void MiniGameLayer::onExit() {
 }
 
 void MiniGameLayer::eyeMove(Node* firstPupil, Node* secondPupil) {
-  auto step = [] { return float(int(random().arc4random() % 3) * 10 - 10); };
+  auto step = [] { return float(int(rex::random().arc4random() % 3) * 10 - 10); };
   float dx = step();
   float dy = step();
   for (Node* pupil : {firstPupil, secondPupil}) {
