@@ -2,6 +2,7 @@
 // rexclinic: the game in a desktop window, or headless (--headless) for tests and automation.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>

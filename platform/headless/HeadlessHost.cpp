@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "AppDelegate.h"
 #include "audio/AudioEngine.h"
@@ -24,6 +25,7 @@
 #include "io/SpriteFrameCache.h"
 #include "io/TextureCache.h"
 #include "io/UserDefault.h"
+#include "render/DrawList.h"
 #include "render/GLES2Renderer.h"
 #include "render/OffscreenContext.h"
 #include "render/PngWriter.h"
@@ -42,7 +44,7 @@ std::string makeTempFolder() {
 }
 
 nlohmann::json nullIfEmpty(const std::string& s) {
-  return s.empty() ? nlohmann::json() : s;
+  return s.empty() ? nlohmann::json() : nlohmann::json(s);
 }
 
 // The driver's event for one audio call. `music` is the track last started (path and loop), which
@@ -65,7 +67,10 @@ nlohmann::json describeAudioCall(const AudioCall& call, nlohmann::json& music) {
     case Op::ResumeMusic:
       return musicEvent("resume");
     case Op::PlayEffect:
-      return {{"kind", "effect"}, {"op", "play"}, {"id", call.id}, {"path", call.path},
+      return {{"kind", "effect"},
+              {"op", "play"},
+              {"id", call.id},
+              {"path", call.path},
               {"loop", call.loop}};
     case Op::StopEffect:
       return {{"kind", "effect"}, {"op", "stop"}, {"id", call.id}};
@@ -81,13 +86,14 @@ nlohmann::json describeAudioCall(const AudioCall& call, nlohmann::json& music) {
 
 void collect(Node& node, const std::function<bool(Node&)>& match, std::vector<Node*>& out) {
   if (match(node)) out.push_back(&node);
-  for (const RefPtr<Node>& child : node.children()) collect(*child, match, out);
+  forEachNodeOnStage(node, [&](Node& child) { collect(child, match, out); });
 }
 }  // namespace
 
 HeadlessHost::HeadlessHost(HeadlessOptions options)
     : options_(std::move(options)), events_([this] { return time(); }) {
-  logAssert(!g_hostAlive ? "" : "HEADLESS: a second host while one runs");
+  // The engine is process-wide: a second host would take the first one's seams from under it.
+  if (g_hostAlive) throw std::logic_error("HeadlessHost: one host at a time");
   g_hostAlive = true;
 
   setLogSink([this](const std::string& line) { events_.add({{"kind", "log"}, {"text", line}}); });
@@ -130,7 +136,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
     events_.add({{"kind", "scene"},
                  {"to", change.className},
                  {"transition", nullIfEmpty(change.transition)},
-                 {"duration", change.duration}});
+                 {"duration", shortest(change.duration)}});
   });
 
   view_ = std::make_unique<GLView>();
@@ -151,6 +157,7 @@ HeadlessHost::~HeadlessHost() {
   events_.setFlushHook(nullptr);
 
   director.reset();
+  Application::instance().reset();
   // Textures hold their GPU copies: free them while the renderer that made them still exists.
   SpriteFrameCache::instance().removeUnusedSpriteFrames();
   TextureCache::instance().removeAllTextures();
@@ -244,7 +251,8 @@ nlohmann::json HeadlessHost::status() const {
 }
 
 Node* HeadlessHost::runningLayer() const {
-  Scene* scene = Director::instance().runningScene();
+  // While a transition runs, the screen it leads to.
+  Scene* scene = Director::instance().destinationScene();
   if (!scene || scene->children().empty()) return nullptr;
   return scene->children().front().get();
 }
@@ -301,11 +309,9 @@ bool HeadlessHost::screenshot(const std::string& path, std::string* error) {
     if (error) *error = "the off-screen context cannot be made current";
     return false;
   }
-  Director& director = Director::instance();
-  Rect visible(director.visibleOrigin(), director.visibleSize());
   DrawList list;
-  if (Scene* scene = director.runningScene()) scene->visit(list, AffineTransform::identity(), 255);
-  renderer_->beginFrame(options_.frameWidth, options_.frameHeight, visible);
+  Director::instance().buildDrawList(list);
+  renderer_->beginFrame(options_.frameWidth, options_.frameHeight, view_->frameRectInPoints());
   renderer_->draw(list);
   renderer_->endFrame();
   std::vector<uint8_t> rgba;

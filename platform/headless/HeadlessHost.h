@@ -111,8 +111,8 @@ class HeadlessHost {
   int64_t frames_ = 0;
   EventLog events_;
   nlohmann::json music_ = {{"path", nullptr}, {"loop", false}};  // the track last started
-  VirtualClock* clock_ = nullptr;           // owned by the engine's clock seam
-  RecordingAudioBackend* audio_ = nullptr;  // owned by the audio engine
+  VirtualClock* clock_ = nullptr;                                // owned by the engine's clock seam
+  RecordingAudioBackend* audio_ = nullptr;                       // owned by the audio engine
   std::unique_ptr<GLView> view_;
   std::unique_ptr<OffscreenContext> offscreen_;  // made on the first screenshot
   std::unique_ptr<GLES2Renderer> renderer_;

@@ -3,17 +3,17 @@
 
 #include <charconv>
 
+#include "core/TransitionScene.h"
 #include "scene/Node.h"
 
 namespace rex {
 
 namespace {
 nlohmann::json textOrNull(const std::string& s) {
-  return s.empty() ? nlohmann::json() : s;
+  return s.empty() ? nlohmann::json() : nlohmann::json(s);
 }
+}  // namespace
 
-// The shortest decimal that reads back as the same float: 0.1f shows as 0.1, not as the double
-// 0.10000000149011612 it widens to.
 double shortest(float f) {
   char buf[32];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
@@ -21,13 +21,22 @@ double shortest(float f) {
   if (ec == std::errc()) std::from_chars(buf, end, d);
   return d;
 }
-}  // namespace
+
+void forEachNodeOnStage(Node& node, const std::function<void(Node&)>& each) {
+  // A transition scene shows the outgoing and the incoming scene without holding them as
+  // children: they are on the stage all the same.
+  if (auto* transition = dynamic_cast<TransitionScene*>(&node)) {
+    if (Scene* out = transition->outScene()) each(*out);
+    if (Scene* in = transition->inScene()) each(*in);
+  }
+  for (const RefPtr<Node>& child : node.children()) each(*child);
+}
 
 nlohmann::json describeNodeTree(Node& node) {
   Size size = node.contentSize();
   Rect box = node.nodeToWorldTransform().applyToRect(Rect(0, 0, size.width, size.height));
   nlohmann::json children = nlohmann::json::array();
-  for (const RefPtr<Node>& child : node.children()) children.push_back(describeNodeTree(*child));
+  forEachNodeOnStage(node, [&](Node& child) { children.push_back(describeNodeTree(child)); });
   return {
       {"class", node.className()},
       {"tag", node.tag() == kNoTag ? nlohmann::json() : nlohmann::json(node.tag())},
