@@ -16,21 +16,24 @@ of the picture (the dinosaur's own right and left), before `Pose.flip` mirrors i
 
 API:
 - `VARIANTS`: six colour variants; 0 is the green patient, 0..5 are the check-up dinosaurs 1..6.
-- `Pose`: what the dinosaur does (a dataclass, see its fields); use dataclasses.replace for frames.
-- `draw(pose, x, y, scale, extras)` -> an SVG <g> string. `extras` maps a layer to SVG drawn in
-  local units: "back" (behind everything), "body" (over the body, under head and arms),
-  "head" (in head units: tilts with the head; HEAD holds its feature points), "front" (on top).
-- `point(pose, name)`: a feature point in local units after the pose (before `Pose.hop`, which
-  lifts extras along with the dinosaur): "mouth", "nose", "head_top", "eye_L", "cheek_R",
-  "ear_L", "hand_R", "elbow_L", "shoulder_R", "belly".
-- `cheering(variant, **changes)`: the healed, cheering pose;  `celebration(pose, extras, seed,
-  skip)`: the 380 x 380 completion picture of a pose;  `wince(pose, p)`: the pose with the
-  face of pain p (0..1); `WINCE`: pain of each frame of the
-  department animations; `screen_frame(anchor, bounds, *parts)`: a sprite frame centred on a
-  screen point; `write_sheet(outdir, anim, anchor, bounds, frame)` writes a department's frames.
-- `document(width, height, *parts)`: a complete SVG file text.
-- Props for extras, in any units (`ow` = outline width there): `sparkle`, `heart`, `tooth`,
-  `teddy`, `thermometer`, `plaster`, `medal`, `throb`.
+- `Pose`: what the dinosaur does (a frozen dataclass, see its fields); dataclasses.replace
+  makes the next frame of an animation.
+- `draw(pose, x, y, scale=1, extras=None)` -> an SVG <g> string. `extras` maps a layer to SVG in
+  local units: "back" (behind everything), "body" (over the body, under head and arms), "head"
+  (in head units, so it tilts with the head; HEAD holds the head's feature points), "front"
+  (over everything). Extras are lifted by `Pose.hop` and mirrored by `Pose.flip` with the rest.
+- `point(pose, name)`: where a feature is in local units after tilt, hunch and arm reach (before
+  hop and flip): "mouth", "nose", "head_top", "eye_L", "cheek_R", "ear_L", "hand_R",
+  "elbow_L", "shoulder_R", "belly".
+- `wince(pose, p)`: the pose with the face of pain p (0 = unwell but calm .. 1 = "ouch!").
+- `cheering(variant, **changes)`: healed and happy;  `celebration(pose, extras, seed, skip)`:
+  the 380 x 380 completion picture of a pose, with twinkles round it.
+- Sprite frames: `WINCE` (pain of each frame of a department's animation), `screen_frame`
+  (a frame centred on a screen point), `write_sheet` (all frames of one department).
+- Props for extras, in the caller's units (`ow` = outline width in those units): `sparkle`,
+  `heart`, `throb`, `tooth`, `teddy`, `thermometer`, `plaster`, `medal`.
+- SVG text helpers: `document`, `f` (number), `stroke` (outline attributes), `smooth`,
+  `ellipse_d` (path data); `OUT` and `OW`, the outline colour and width.
 """
 
 import itertools
@@ -96,22 +99,34 @@ ARM_TO_HEAD = {"cheek": ("cheek", 10, 6), "ear": ("ear", 8, 10), "eye": ("eye", 
 
 @dataclass(frozen=True)
 class Pose:
-    """What the dinosaur does in one picture.
+    """What the dinosaur does in one picture. Sides are "L" / "R" of the picture.
 
-    eyes: "open" | "happy" (^ ^) | "squeeze" (> <) | "closed" (u u), or a pair (L, R);  lid: 0..1 upper lids
-    drooping over open eyes;  look: pupil offset (-1..1, -1..1);  worry: 0..1 worried brows
-    (0 = none);  mouth: "smile" | "grin" (open cheer) | "wince" (clenched teeth) | "ouch"
-    (open O) | "wobbly" | "small" | "frown";  arms: (L, R), each a name from ARM_POSES, a head
-    target "cheek" | "ear" | "eye" | "mouth", or a hand point (x, y) in local units;
-    casts: arms in a white cast ("L", "R");  open_hands: open palms shown to us (sides);  tilt: head turn in degrees (clockwise);
-    hunch: 0..1 (head sinks, shoulders rise);  hop: lift off the ground in units;
-    tail: tail swing in degrees;  swell: swollen cheek side or None;  sore_eye, sore_ear: side or
-    None;  flush: 0..1 fever blush;  tears, sweat: sides ("L", "R");  legs: "stand" | "none"
-    (hidden under a blanket);  flip: mirror the finished picture.
+    variant      index into VARIANTS
+    eyes         "open" | "happy" (^ ^) | "squeeze" (> <) | "closed" (u u), or a pair (L, R)
+    lid          0..1, upper lids drooping over open eyes
+    look         pupil offset, (-1..1, -1..1)
+    worry        0..1, worried brows (0: none)
+    mouth        "smile" | "grin" (open cheer) | "wince" (clenched teeth) | "ouch" (open O) |
+                 "wobbly" | "small" | "frown"
+    arms         (L, R): a name from ARM_POSES, a head target "cheek" | "ear" | "eye" | "mouth",
+                 or a hand point (x, y) in local units
+    casts        sides whose forearm is in a white cast
+    open_hands   sides showing an open palm (fingers spread) instead of a round fist
+    tilt         head turn in degrees, clockwise
+    hunch        0..1, the head sinks and the shoulders rise
+    hop          lift off the ground, in local units (the shadow stays and shrinks)
+    tail         tail swing in degrees
+    swell        side of a swollen cheek, or None
+    sore_eye     side of a red, puffy eye, or None
+    sore_ear     side of a red ear, or None
+    flush        0..1, fever blush
+    tears, sweat sides with a tear / a sweat drop
+    legs         "stand" | "none" (hidden, e.g. under a blanket)
+    flip         mirror the finished picture
     """
 
     variant: int = 0
-    eyes: str = "open"
+    eyes: object = "open"
     lid: float = 0.0
     look: tuple = (0.0, 0.0)
     worry: float = 0.0
@@ -252,7 +267,7 @@ def _eye(pp, pose, side, c):
     elif kind == "closed":
         o.append(f'<path d="M{f(ex - 19)},{f(ey - 2)}Q{f(ex)},{f(ey + 16)} {f(ex + 19)},{f(ey - 2)}" {stroke(ow * 1.4)}/>')
     elif kind == "squeeze":
-        # > < : the points aim at the nose; little crease lines outside.
+        # > < : the points aim at the nose.
         tip, back = ex - sgn * 14, ex + sgn * 16
         o.append(f'<path d="M{f(back)},{f(ey - 17)}L{f(tip)},{f(ey)}L{f(back)},{f(ey + 15)}" {stroke(ow * 1.4)}/>')
     else:
@@ -679,8 +694,10 @@ def tooth(x, y, size, ow):
                 (x + s * 0.5, y - s * 0.95), (x + s * 0.95, y - s * 0.55), (x + s * 0.8, y + s * 0.1),
                 (x + s * 0.55, y + s * 0.9), (x + s * 0.25, y + s * 0.95), (x, y + s * 0.35),
                 (x - s * 0.25, y + s * 0.95), (x - s * 0.55, y + s * 0.9), (x - s * 0.8, y + s * 0.1)])
-    return (f'<path d="{d}" fill="#EAF4FB"/><path d="{d}" fill="#fff" transform="translate({f(-s * 0.06)},{f(-s * 0.1)}) '
-            f'scale(1)"/><ellipse cx="{f(x - s * 0.42)}" cy="{f(y - s * 0.45)}" rx="{f(s * 0.14)}" ry="{f(s * 0.22)}" '
+    cid = f"tooth{next(_ids)}"
+    return (f'<clipPath id="{cid}"><path d="{d}"/></clipPath><path d="{d}" fill="#DDEBF5"/>'
+            f'<g clip-path="url(#{cid})"><path d="{d}" fill="#fff" transform="translate({f(-s * 0.06)},{f(-s * 0.12)})"/></g>'
+            f'<ellipse cx="{f(x - s * 0.42)}" cy="{f(y - s * 0.45)}" rx="{f(s * 0.14)}" ry="{f(s * 0.22)}" '
             f'fill="#CDE9FA"/><path d="{d}" {stroke(ow)}/>')
 
 
