@@ -14,7 +14,7 @@ SCALE = 0.95
 
 def jitters(ow):
     """Little wobble marks at both sides: knees knocking."""
-    d = "".join(f"M{f(s * 150)},{f(y)}q{f(s * 8)},-7 0,-14t0,-14" for s in (-1, 1) for y in (-150, -90))
+    d = "".join(f"M{f(s * 150)},{f(y)}q{f(s * 8)},-7 0,-14t0,-14" for s in (-1, 1) for y in (-214, -160))
     return f'<path d="{d}" {dino.stroke(ow * 2)}/><path d="{d}" {dino.stroke(ow * 0.8, "#FFFFFF")}/>'
 
 
