@@ -59,8 +59,7 @@ DesktopHost::~DesktopHost() {
 }
 
 int DesktopHost::run() {
-  if (!openWindow()) return 1;
-  installSeams();
+  if (!openWindow() || !installSeams()) return 1;
   Application::instance().run(std::make_unique<AppDelegate>());
   followDrawableSize();
   loop();
@@ -105,7 +104,7 @@ bool DesktopHost::openWindow() {
   return true;
 }
 
-void DesktopHost::installSeams() {
+bool DesktopHost::installSeams() {
   FileUtils::instance().setResourceRoots(options_.resourceRoots);
   FileUtils::instance().setWritablePath(writableFolder());
   UserDefault::instance().reload();
@@ -128,7 +127,13 @@ void DesktopHost::installSeams() {
   view_->setFrameSize(static_cast<float>(w), static_cast<float>(h));
   Director& director = Director::instance();
   director.setOpenGLView(view_.get());
-  director.setRenderer(std::make_unique<GLES2Renderer>());
+  std::unique_ptr<GLES2Renderer> renderer = GLES2Renderer::create();
+  if (!renderer) {
+    std::fprintf(stderr, "rexclinic: OpenGL ES 2 is there but refused the game's shaders.\n");
+    return false;
+  }
+  director.setRenderer(std::move(renderer));
+  return true;
 }
 
 void DesktopHost::loop() {

@@ -37,7 +37,7 @@ class DesktopHost {
 
  private:
   bool openWindow();
-  void installSeams();
+  bool installSeams();
   void loop();
   void handle(const SDL_Event& event);
   void followDrawableSize();
