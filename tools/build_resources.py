@@ -275,7 +275,7 @@ class Build:
             shutil.rmtree(out, ignore_errors=True)
             os.replace(tmp, out)
             self.note("sheets", f"{sheet} ({len(frames)} frames)")
-        return origin, {n: (os.path.join(out, n), digest(key, n)) for n in names}
+        return origin, {n: (os.path.join(out, n), file_digest(os.path.join(out, n))) for n in names}
 
     # Shapes, data, font -----------------------------------------------------------------
 

@@ -1,8 +1,8 @@
 """Loudness of a sound file: K-weighted, gated integrated loudness (LUFS) after ITU-R BS.1770.
 
-sox does the K-weighting (a +4 dB high shelf at 1682 Hz, then a 38 Hz high-pass) and hands the
-samples over as raw floats; the 400 ms blocks (100 ms hop), the -70 LUFS absolute gate and the
--10 LU relative gate are computed here. A sound shorter than one block is measured as one
+sox runs the two K-weighting biquads (a +4 dB high shelf near 1.7 kHz, then a 38 Hz high-pass),
+designed here for the file's sample rate, and hands the samples over as raw floats; the 400 ms
+blocks (100 ms hop), the -70 LUFS absolute gate and the -10 LU relative gate are computed here. A sound shorter than one block is measured as one
 400 ms block, silence included, so a 60 ms pop is not rated as loud as a sustained tone.
 """
 
@@ -10,7 +10,23 @@ import array
 import math
 import subprocess
 
-K_WEIGHTING = ["treble", "4", "1681.97", "0.7071q", "highpass", "38.14", "0.5q"]
+
+
+def k_weighting(rate):
+    """sox biquad effects of the K-weighting filter at this sample rate."""
+    k = math.tan(math.pi * 1681.974450955533 / rate)
+    q = 0.7071752369554196
+    vh = 10 ** (3.999843853973347 / 20)
+    vb = vh ** 0.4996667741545416
+    a0 = 1 + k / q + k * k
+    shelf = [(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+             1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0]
+    k = math.tan(math.pi * 38.13547087602444 / rate)
+    q = 0.5003270373238773
+    a0 = 1 + k / q + k * k
+    high_pass = [1, -2, 1, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0]
+    return ["biquad", *map(repr, shelf), "biquad", *map(repr, high_pass)]
+
 
 
 def _samples(path, effects=()):
@@ -58,7 +74,7 @@ def measure(path):
     rate, channels, data = _samples(path)
     peak = max((abs(x) for x in data), default=0.0)
     rms = math.sqrt(math.fsum(x * x for x in data) / len(data)) if data else 0.0
-    _, _, weighted = _samples(path, K_WEIGHTING)
+    _, _, weighted = _samples(path, k_weighting(rate))
 
     def db(v):
         return 20 * math.log10(v) if v > 0 else -math.inf

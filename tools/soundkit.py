@@ -189,7 +189,7 @@ def _encode(wav, mp3, kind, channels, gain_db, work):
     _run(["sox", wav, "-r", str(RATE), "-c", str(channels), "-e", "signed", "-b", "16", final,
           "gain", "-l", f"{gain_db - CEILING_DB:.3f}", "gain", f"{CEILING_DB:.3f}", "dither", "-s"])
     if kind == "music":
-        lame = ["lame", "--quiet", "-m", "j", "-b", "96"]
+        lame = ["lame", "--quiet", "-m", "j", "--resample", "44.1", "-b", "96"]
     else:
         lame = ["lame", "--quiet", "-m", "m", "--resample", "22.05", "-b", "48"]
     _run([*lame, final, mp3])

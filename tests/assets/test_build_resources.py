@@ -1,0 +1,155 @@
+"""The resource build on a small source tree: what it makes, what it leaves alone on a rebuild,
+what a changed library module rebuilds, and how it reports a broken source."""
+
+import os
+import plistlib
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import testsupport
+import check_manifest
+import pngio
+import soundkit
+
+BUILD = os.path.join(testsupport.TOOLS, "build_resources.py")
+
+
+def snapshot(folder):
+    """{relative path: (size, mtime_ns)} of every file below folder."""
+    out = {}
+    for root, _, files in os.walk(folder):
+        for f in files:
+            st = os.stat(os.path.join(root, f))
+            out[os.path.relpath(os.path.join(root, f), folder)] = (st.st_size, st.st_mtime_ns)
+    return out
+
+
+class BuildTest(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.dir.cleanup)
+        self.assets = os.path.join(self.dir.name, "assets")
+        shutil.copytree(os.path.join(testsupport.FIXTURES, "assets"), self.assets)
+        self.out = os.path.join(self.dir.name, "build", "Resources")
+
+    def build(self, expect_ok=True):
+        r = subprocess.run([sys.executable, BUILD, "--assets", self.assets, "--out", self.out,
+                            "--jobs", "4"], capture_output=True, text=True)
+        if expect_ok:
+            self.assertEqual(r.returncode, 0, r.stderr)
+        return r
+
+    def edit(self, rel, old, new):
+        path = os.path.join(self.assets, rel)
+        with open(path) as f:
+            text = f.read()
+        self.assertIn(old, text)
+        with open(path, "w") as f:
+            f.write(text.replace(old, new))
+
+    def res(self, name):
+        return os.path.join(self.out, name)
+
+    def test_clean_build_makes_every_output(self):
+        sources = snapshot(self.assets)
+        self.build()
+        self.assertEqual(snapshot(self.assets), sources, "the build wrote into the sources")
+        self.assertEqual(set(snapshot(self.out)), {
+            "square.png", "With blank.png", "dotted1.2.png", "tiny_an.png", "tiny_an.plist",
+            "box.plist", "points.plist", "fonts/DejaVuSans-Bold.ttf", "mp3/fx/beep.mp3"})
+        self.assertEqual(pngio.read_size(self.res("square.png")), (40, 30))
+        self.assertEqual(pngio.read_size(self.res("With blank.png")), (12, 8))
+        with open(self.res("tiny_an.plist"), "rb") as f:
+            frames = plistlib.load(f)["frames"]
+        self.assertEqual(sorted(frames), ["tiny_01.png", "tiny_02.png", "tiny_03.png"])
+        self.assertEqual(frames["tiny_02.png"]["sourceColorRect"], "{{3,3},{24,24}}")
+        self.assertEqual(frames["tiny_03.png"]["sourceSize"], "{30,30}")
+        with open(self.res("box.plist"), "rb") as f:
+            body = plistlib.load(f)["bodies"]["fixture_l"]
+        self.assertEqual(len(body["fixtures"][0]["polygons"]), 2)  # the L split in two
+        with open(self.res("points.plist"), "rb") as a, \
+                open(os.path.join(self.assets, "data", "points.plist"), "rb") as b:
+            self.assertEqual(a.read(), b.read())
+        self.assertEqual(check_manifest.mp3_format(self.res("mp3/fx/beep.mp3")), (22050, 1))
+        with tempfile.TemporaryDirectory() as work:
+            level = soundkit.decoded_measure(self.res("mp3/fx/beep.mp3"), work)
+        self.assertAlmostEqual(level["lufs"], soundkit.EFFECT_LUFS, delta=0.5)
+        self.assertLessEqual(level["peak_db"], soundkit.CEILING_DB + 0.3)
+
+    def test_unchanged_rebuild_rewrites_nothing(self):
+        self.build()
+        before = snapshot(self.out)
+        r = self.build()
+        self.assertIn("made nothing new", r.stdout)
+        self.assertEqual(snapshot(self.out), before)
+
+    def test_library_change_rebuilds_only_what_imports_it(self):
+        self.build()
+        before = snapshot(self.out)
+        # fixtureshapes imports fixturecolours: both generators that import fixtureshapes redo.
+        self.edit("lib/fixturecolours.py", "#3366CC", "#CC6633")
+        self.build()
+        after = snapshot(self.out)
+        changed = {n for n in before if before[n] != after[n]}
+        self.assertEqual(changed, {"With blank.png", "dotted1.2.png", "tiny_an.png"})
+        w, h, px = pngio.read(self.res("With blank.png"))
+        self.assertEqual(tuple(px[:4]), (0xCC, 0x66, 0x33, 255))
+
+    def test_removed_source_takes_its_output_along(self):
+        self.build()
+        os.remove(os.path.join(self.assets, "images", "basic", "square.svg"))
+        os.remove(os.path.join(self.assets, "sounds", "beep.py"))
+        self.build()
+        self.assertFalse(os.path.exists(self.res("square.png")))
+        self.assertFalse(os.path.exists(self.res("mp3/fx/beep.mp3")))
+        self.assertTrue(os.path.exists(self.res("With blank.png")))
+
+    def test_broken_sources_are_named_and_old_output_kept(self):
+        self.build()
+        cases = [
+            ("images/basic/names.py", "import os", "import os\nraise RuntimeError('no paint')",
+             r"assets/images/basic/names\.py: failed.*no paint", "With blank.png"),
+            ("images/basic/square.svg", "<rect", "<rect<<",
+             r"assets/images/basic/square\.svg: rsvg-convert cannot render", "square.png"),
+            ("shapes/box.py", "[(0, 0), (20, 0), (20, 5), (5, 5), (5, 20), (0, 20)]",
+             "[(0, 0), (5, 5), (10, 10)]",
+             r"assets/shapes/box\.py: failed.*ShapeError", "box.plist"),
+            ("data/points.plist", "</plist>", "",
+             r"assets/data/points\.plist: not a readable property list", None),
+            ("sounds/beep.py", '"sine 440"', '"sine 440", "wobble"',
+             r"assets/sounds/beep\.py: mp3/fx/beep\.mp3: failed", "mp3/fx/beep.mp3"),
+        ]
+        for rel, old, new, message, kept in cases:
+            with self.subTest(source=rel):
+                path = os.path.join(self.assets, rel)
+                with open(path) as f:
+                    good = f.read()
+                self.edit(rel, old, new)
+                r = self.build(expect_ok=False)
+                self.assertEqual(r.returncode, 1)
+                self.assertRegex(r.stderr, re.compile(message, re.S))
+                if kept:
+                    self.assertTrue(os.path.exists(self.res(kept)), f"{kept} was removed")
+                with open(path, "w") as f:
+                    f.write(good)
+        self.build()
+
+    def test_two_sources_of_one_name_are_an_error(self):
+        other = os.path.join(self.assets, "images", "other")
+        os.makedirs(other)
+        shutil.copy(os.path.join(self.assets, "images", "basic", "square.svg"), other)
+        shutil.copy(os.path.join(self.assets, "shapes", "box.py"),
+                    os.path.join(self.assets, "shapes", "box2.py"))
+        self.edit("shapes/box2.py", '"box.plist"', '"box2.plist"')
+        r = self.build(expect_ok=False)
+        self.assertRegex(r.stderr, r"assets/images/(basic|other)/square\.svg: makes square\.png, "
+                                   r"which assets/images/(basic|other)/square\.svg makes too")
+        self.assertRegex(r.stderr, r"body fixture_l is also in box\.plist")
+
+
+if __name__ == "__main__":
+    unittest.main()
