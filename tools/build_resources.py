@@ -68,7 +68,7 @@ class Build:
         self.errors = []
         self.failed = set()  # origins whose previous output is kept
         self.used = set()    # cache entries this build refers to
-        self.made = {"generators": 0, "pictures": 0, "sheets": 0, "shape files": 0, "sounds": 0}
+        self.made = {"generators": 0, "pictures": 0, "sheets": 0, "sounds": 0}
         self.lock = threading.Lock()
         self.rsvg = _tool_version(["rsvg-convert", "--version"])
 
@@ -127,7 +127,7 @@ class Build:
     def generate(self, script, kind):
         """Runs a generator (or reuses its cached output); returns {file name: path}."""
         origin = self.rel(script)
-        key = self.scanner.key(kind, script)
+        key = digest(origin, self.scanner.key(kind, script))  # its folder is its working folder
         out = self.cache_path("gen", key)
         if not os.path.isfile(os.path.join(out, ".done")):
             tmp = out + ".tmp"
@@ -153,7 +153,9 @@ class Build:
         key = digest("svg", self.rsvg, buildcache.read(svg))
         png = self.cache_path("png", key + ".png")
         if not os.path.isfile(png):
-            tmp = png + ".part"
+            # Two sources may hold the same picture (a loose image and a sheet frame): each
+            # renders to its own temporary file, and the identical results replace each other.
+            tmp = f"{png}.{threading.get_ident()}.part"
             os.makedirs(os.path.dirname(png), exist_ok=True)
             r = subprocess.run(["rsvg-convert", svg, "-o", tmp], capture_output=True, text=True)
             if r.returncode != 0 or not os.path.isfile(tmp) or os.path.getsize(tmp) == 0:
@@ -196,8 +198,8 @@ class Build:
             origin = self.rel(script)
             try:
                 files = fut.result()
-            except BuildError as e:
-                self.fail(e)
+            except Exception as e:
+                self.fail(_as_build_error(e, origin))
                 continue
             for name, path in files.items():
                 if name.endswith(".svg"):
@@ -217,8 +219,8 @@ class Build:
         for folder, origin, name, fut in renders:
             try:
                 result[folder].setdefault(origin, {})[name] = fut.result()
-            except BuildError as e:
-                self.fail(e)
+            except Exception as e:
+                self.fail(_as_build_error(e, origin))
         for folder in folders:
             for origin in list(result[folder]):
                 if origin in self.failed:
@@ -246,12 +248,12 @@ class Build:
             if any(source.startswith(origin + os.sep) for source in self.failed):
                 self.failed.add(origin)  # keep the old sheet rather than pack a partial one
             elif frames:
-                packs.append(leaves.submit(self.pack, sheet, origin, frames))
-        for fut in packs:
+                packs.append((leaves.submit(self.pack, sheet, origin, frames), origin))
+        for fut, origin in packs:
             try:
                 origin, outputs = fut.result()
-            except BuildError as e:
-                self.fail(e)
+            except Exception as e:
+                self.fail(_as_build_error(e, origin))
                 continue
             for name, (path, key) in outputs.items():
                 self.target(name, path, key, origin)
@@ -302,8 +304,8 @@ class Build:
                                                          f"{bodies[body]} (names must be unique)")
                             bodies[body] = name
                         checked[name] = (path, file_digest(path))
-                except BuildError as e:
-                    self.fail(e)
+                except Exception as e:
+                    self.fail(_as_build_error(e, origin))
                     continue
                 for name, (path, key) in checked.items():
                     self.target(name, path, key, origin)
@@ -369,9 +371,13 @@ class Build:
                     self.fail(BuildError(origin, f"{name} is also made by {names[name]}"))
                     continue
                 names[name] = origin
-                text = json.dumps(recipe, sort_keys=True)
+                try:
+                    text = json.dumps(recipe, sort_keys=True)
+                except (TypeError, ValueError) as e:
+                    self.fail(BuildError(origin, f"{name}: the recipe is not plain data ({e})"))
+                    continue
                 key = digest("sound", *versions, *renderer, text)
-                futures.append(leaves.submit(self.sound, name, text, key, origin))
+                futures.append((leaves.submit(self.sound, name, text, key, origin), origin))
         return futures
 
     def sound(self, name, text, key, origin):
@@ -407,11 +413,11 @@ class Build:
             shapes()
             self.data()
             self.font()
-            for fut in sounds:
+            for fut, origin in sounds:
                 try:
                     self.target(*fut.result())
-                except BuildError as e:
-                    self.fail(e)
+                except Exception as e:
+                    self.fail(_as_build_error(e, origin))
         return self.install(time.monotonic() - start)
 
     def install(self, elapsed):
@@ -446,6 +452,13 @@ class Build:
                         shutil.rmtree(path)
                     else:
                         os.remove(path)
+
+
+def _as_build_error(error, origin):
+    """A step's failure as a BuildError naming its source (a fault of this script included)."""
+    if isinstance(error, BuildError):
+        return error
+    return BuildError(origin, f"{type(error).__name__}: {error}")
 
 
 def _folders(root):

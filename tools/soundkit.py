@@ -109,6 +109,18 @@ def _run(cmd):
     return result
 
 
+def _run_bytes(cmd):
+    result = subprocess.run(cmd, capture_output=True)
+    if result.returncode != 0:
+        raise SoundError(f"{shlex.join(cmd)} failed: {result.stderr.decode().strip()}")
+    return result.stdout
+
+
+def _float_wav(channels):
+    """sox output options of the working format: 44.1 kHz, 32-bit float."""
+    return ["-r", str(RATE), "-c", str(channels), "-e", "floating-point", "-b", "32"]
+
+
 class _Renderer:
     def __init__(self, work, channels):
         self.work = work
@@ -120,7 +132,7 @@ class _Renderer:
         return os.path.join(self.work, f"p{self.count}.{ext}")
 
     def _format(self):
-        return ["-r", str(RATE), "-c", str(self.channels), "-e", "floating-point", "-b", "32"]
+        return _float_wav(self.channels)
 
     def render(self, part):
         out = getattr(self, "_" + part["type"])(part)
@@ -175,13 +187,6 @@ class _Renderer:
         return out
 
 
-def _run_bytes(cmd):
-    result = subprocess.run(cmd, capture_output=True)
-    if result.returncode != 0:
-        raise SoundError(f"{shlex.join(cmd)} failed: {result.stderr.decode().strip()}")
-    return result.stdout
-
-
 def _encode(wav, mp3, kind, channels, gain_db, work):
     """Gain (a limiter holds peaks under the ceiling), 16 bits, MP3."""
     final = os.path.join(work, "final.wav")
@@ -217,7 +222,7 @@ def render(recipe, out_mp3):
         else:
             # A soft attack, and a short release so no sound ends on a click.
             effects = ["fade", "t", str(ATTACK_SECONDS), "-0", "0.01"]
-        _run(["sox", wav, *r._format(), shaped, *effects])
+        _run(["sox", wav, *_float_wav(channels), shaped, *effects])
         first = loudness.measure(shaped)["lufs"]
         if not math.isfinite(first):
             raise SoundError("the sound is silent")
