@@ -28,6 +28,9 @@ class ActionManager {
   void removeActionByTag(int tag, Node* target);
   void removeAllActionsFromTarget(Node* target);
   void removeAllActions();
+  // Forgets the target's actions without stopping them (a node being destroyed: a stop() could
+  // touch what is already gone).
+  void dropTarget(Node* target);
   Action* getActionByTag(int tag, Node* target) const;
   size_t numberOfRunningActionsInTarget(const Node* target) const;
 

@@ -104,12 +104,14 @@ class Director {
   void registerSystemUpdates();
   void applySceneChange();
   void setScene(RefPtr<Scene> next);
-  void startTransition(TransitionScene* transition);
+  void startTransition(RefPtr<Scene> scene, TransitionScene* transition);
   void finishTransition();
+  void tearDownScenes();
   void notify(Scene* scene, TransitionScene* transition);
 
   GLView* view_ = nullptr;
   RefPtr<Scene> running_;
+  TransitionScene* transition_ = nullptr;  // running_ while a transition runs
   RefPtr<Scene> next_;
   Scheduler scheduler_;
   ActionManager actionManager_;

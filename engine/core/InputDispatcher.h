@@ -65,7 +65,7 @@ class InputDispatcher {
  private:
   enum class Kind { Began, Moved, Ended, Cancelled, BackKey, Acceleration };
   struct Event {
-    Kind kind;
+    Kind kind = Kind::Began;
     int id = 0;
     Vec2 point;
     bool screen = false;  // point in screen pixels, to convert

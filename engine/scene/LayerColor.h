@@ -9,7 +9,8 @@ namespace rex {
 // children.
 class LayerColor : public Layer {
  public:
-  // Covers the whole visible area.
+  // Covers the design area from (0, 0), and so all of the visible area, like any layer (a
+  // child placed at design coordinates stays where it would be on a plain layer).
   static RefPtr<LayerColor> create(Color4B color);
   // A width x height rectangle (design points) from the layer's position.
   static RefPtr<LayerColor> create(Color4B color, float width, float height);

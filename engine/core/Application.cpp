@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#include "core/Application.h"
+
+#include <cctype>
+
+#include "base/HostServices.h"
+
+namespace rex {
+
+Application& Application::instance() {
+  static Application application;
+  return application;
+}
+
+bool Application::run(std::unique_ptr<ApplicationDelegate> delegate) {
+  delegate_ = std::move(delegate);
+  return delegate_ && delegate_->applicationDidFinishLaunching();
+}
+
+void Application::didEnterBackground() {
+  if (delegate_) delegate_->applicationDidEnterBackground();
+}
+
+void Application::willEnterForeground() {
+  if (delegate_) delegate_->applicationWillEnterForeground();
+}
+
+std::string Application::currentLanguageCode() const {
+  std::string language = hostServices().deviceLanguage();
+  if (language.size() < 2 || !std::isalpha(static_cast<unsigned char>(language[0])) ||
+      !std::isalpha(static_cast<unsigned char>(language[1])))
+    return "en";
+  std::string code = language.substr(0, 2);
+  for (char& c : code) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return code;
+}
+
+}  // namespace rex
