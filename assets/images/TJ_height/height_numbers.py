@@ -1,0 +1,64 @@
+"""The numbers of the height scale TJ_height_4.svg .. TJ_height_8.svg (the same pictures stand on
+the ruler and on the answer cards), the gap on the ruler TJ_height_blank.svg and the answer card
+TJ_blank.svg.
+
+The ruler's marks lie 48 to 56 points apart, so a figure stays under 48 points high; its sprite
+is larger (the piece a small finger takes hold of).
+"""
+
+import sys
+
+import shellart as sa
+import tjart
+from tjart import OUT, OW
+
+FIGURE_SIZE = 52  # font size: figures about 38 points high, 47 with the outline
+
+
+def number(n):
+    w, h = tjart.NUMBER_SIZE
+    colour = tjart.NUMBER_COLOURS[n]
+    gid = sa.uid("n")
+    gradient = (f'<defs><linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
+                f'<stop offset="0" stop-color="{sa.light_of(colour, 0.35)}"/>'
+                f'<stop offset="0.55" stop-color="{colour}"/>'
+                f'<stop offset="1" stop-color="{sa.shade_of(colour, 0.08)}"/></linearGradient></defs>')
+    baseline = h / 2 + FIGURE_SIZE * 0.364  # half the figure height below the centre
+    figure = sa.text(w / 2, baseline, str(n), FIGURE_SIZE, f"url(#{gid})", sw=OW * 0.9,
+                     extra='letter-spacing="0"')
+    return sa.svg(w, h, gradient + figure)
+
+
+def gap():
+    """An empty, softly glowing socket with a dashed rim: a number is missing here."""
+    w, h = tjart.GAP_SIZE
+    rim = sa.rect(10, 5, w - 20, h - 10, 14)
+    socket = sa.flat(rim, "#FFF6FA", 0.95)
+    dash = rim.tag(f'fill="none" stroke="{tjart.ROOM}" stroke-width="{OW * 0.8}" '
+                   f'stroke-dasharray="7 7" stroke-linecap="round"')
+    dots = "".join(sa.flat(sa.circle(w / 2 + dx, h / 2, 3.2), sa.shade_of(tjart.ROOM, 0.05), 0.9)
+                   for dx in (-11, 0, 11))
+    return sa.svg(w, h, socket + dash + dots)
+
+
+def card():
+    """The answer card a number rests on: a white tile with a pink rim and a soft hollow."""
+    w, h = tjart.CARD_SIZE
+    body = (f'<rect x="6" y="9" width="{w - 12}" height="{h - 12}" rx="22" fill="#000" '
+            f'fill-opacity="0.15"/>')
+    body += sa.draw(sa.rect(4, 3, w - 8, h - 10, 22), "#FFFFFF", shade_colour="#F1E4EA",
+                    shade_depth=6, hl_opacity=0.0)
+    body += sa.flat(sa.rect(13, 12, w - 26, h - 28, 15), sa.light_of(tjart.ROOM, 0.72))
+    body += sa.flat(sa.ellipse(w / 2, h / 2 - 3, 27, 23), sa.light_of(tjart.ROOM, 0.5), 0.8)
+    return sa.svg(w, h, body)
+
+
+def main(outdir):
+    for n in tjart.NUMBER_COLOURS:
+        sa.write(outdir, f"TJ_height_{n}", number(n))
+    sa.write(outdir, "TJ_height_blank", gap())
+    sa.write(outdir, "TJ_blank", card())
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])

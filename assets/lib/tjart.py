@@ -1,0 +1,96 @@
+"""The height check-up's shared layout: where the stand, the ruler marks, the head-piece and the
+dinosaurs meet on the screen, and a sprite canvas drawn in screen units.
+
+Screen units are design points with x to the right and SVG y = 640 - screen y, so a picture can
+be drawn where it will show and still be cut to the sprite that the game positions by its centre.
+"""
+
+import math
+
+import palette
+
+OUT = palette.OUTLINE
+OW = palette.OUTLINE_WIDTH
+DESIGN_H = 640
+
+# Where the game puts things (screen points, y up).
+STAND_CENTRE = (751, 323)
+DINO_ON_STAND = (471, 269)
+DINO_AT_REST = (231, 230)
+ARROW_X = 636
+ARROW_BAND = (318, 523)
+SCALE_X = 760
+# Ruler marks of the numbers 4..8 (the numbers stand on them).
+MARKS = {4: 320, 5: 374, 6: 430, 7: 479, 8: 527}
+# Head top of each dinosaur id when it stands on the stand: where the head-piece stops.
+HEAD_TOP = {1: 425, 2: 373, 3: 477, 4: 373, 5: 425, 6: 425}
+
+# The stand, in screen points.
+STEP_TOP = 127          # the dinosaurs' feet stand on this line of the step
+STEP_FRONT = (96, 118)  # bottom and top of the step's front face
+STEP_BACK = 136         # back edge of the step's top face
+STEP_X = (356, 812)
+COLUMN_X = (688, 790)
+COLUMN_TOP = 588
+TICK_LEFT = COLUMN_X[0]
+MAJOR_TICK, MINOR_TICK = 24, 12  # lengths of the ruler's ticks
+
+# The head-piece: a long plate from the column over the dinosaur's head; its underside is the
+# measuring line and lies on the sprite's centre line, so the game's target point is where the
+# plate touches the head. The sprite is 50 high: the band in which it snaps.
+ARROW_SIZE = (472, 50)
+PLATE_X = (414, 690)
+PLATE_THICKNESS = 24  # outline included: the plate fills the sprite's upper half
+
+NUMBER_SIZE = (70, 70)
+GAP_SIZE = (70, 56)
+CARD_SIZE = (110, 100)
+# Toy colours of the numbers, so the same figure always looks the same.
+NUMBER_COLOURS = {4: "#4CC9F0", 5: "#FF9F1C", 6: "#7ED957", 7: "#B79CF2", 8: "#FF6FB5"}
+
+ROOM = palette.ROOM_COLOURS["TJ"]
+
+
+def f(v):
+    s = f"{v:.2f}".rstrip("0").rstrip(".")
+    return s if s not in ("-0", "") else "0"
+
+
+def sy(y):
+    """Screen y to SVG y of the design area."""
+    return DESIGN_H - y
+
+
+def sprite(centre, size, *parts):
+    """An SVG document of `size` whose centre shows the screen point `centre`; parts are drawn in
+    screen units (x, sy(y))."""
+    w, h = size
+    cx, cy = centre
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+            f'width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+            f'<g transform="translate({f(w / 2 - cx)},{f(h / 2 - sy(cy))})">{"".join(parts)}</g>'
+            f'</svg>\n')
+
+
+def half_extent(centre, low, high):
+    """Half the size a sprite centred at `centre` needs to hold [low, high]."""
+    return math.ceil(max(centre - low, high - centre))
+
+
+def minor_ticks():
+    """Screen y of the small ticks: evenly between the marks, and on below 4 and above 8 at the
+    mean spacing, from just above the step to just under the column's cap."""
+    ys = []
+    marks = [MARKS[n] for n in sorted(MARKS)]
+    for a, b in zip(marks, marks[1:]):
+        ys += [a + (b - a) * k / 4 for k in (1, 2, 3)]
+    step = (marks[-1] - marks[0]) / 16
+    y = marks[0] - step
+    while y > STEP_BACK + 12:
+        ys.append(y)
+        y -= step
+    y = marks[-1] + step
+    while y < COLUMN_TOP - 30:
+        ys.append(y)
+        y += step
+    return sorted(ys)
