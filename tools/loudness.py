@@ -8,6 +8,7 @@ blocks (100 ms hop), the -70 LUFS absolute gate and the -10 LU relative gate are
 
 import array
 import math
+import operator
 import subprocess
 
 
@@ -42,6 +43,10 @@ def _samples(path, effects=()):
     return rate, channels, data
 
 
+def _energy(samples):
+    return sum(map(operator.mul, samples, samples))
+
+
 def _block_powers(rate, channels, data):
     frames = len(data) // channels
     hop = rate // 10
@@ -50,7 +55,7 @@ def _block_powers(rate, channels, data):
     steps = []
     for start in range(0, frames, hop):
         chunk = data[start * channels:min(frames, start + hop) * channels]
-        steps.append(math.fsum(x * x for x in chunk))
+        steps.append(_energy(chunk))
     if frames <= block:
         return [sum(steps) / block]
     return [sum(steps[i:i + 4]) / block for i in range(0, len(steps) - 3)]
@@ -72,8 +77,8 @@ def integrated(rate, channels, data):
 def measure(path):
     """{'lufs', 'peak_db', 'rms_db', 'seconds'} of a WAV (or any file sox reads)."""
     rate, channels, data = _samples(path)
-    peak = max((abs(x) for x in data), default=0.0)
-    rms = math.sqrt(math.fsum(x * x for x in data) / len(data)) if data else 0.0
+    peak = max(map(abs, data), default=0.0)
+    rms = math.sqrt(_energy(data) / len(data)) if data else 0.0
     _, _, weighted = _samples(path, k_weighting(rate))
 
     def db(v):
