@@ -111,6 +111,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
   setRandomSource(std::make_unique<SeededRandom>(options_.seed));
   auto clock = std::make_unique<VirtualClock>();
   clock_ = clock.get();
+  clockStart_ = clock_->timeOfDay();
   setClock(std::move(clock));
 
   auto audio = std::make_unique<RecordingAudioBackend>();
@@ -177,7 +178,9 @@ HeadlessHost::~HeadlessHost() {
 void HeadlessHost::frames(int n) {
   for (int i = 0; i < n; ++i) {
     ++frames_;
-    clock_->advance(kFrameSeconds);
+    // Set, not summed: adding 1/60 to a time of day near 1.8e9 s would drift by a microsecond
+    // every few seconds of play.
+    clock_->advance(clockStart_ + time() - clock_->timeOfDay());
     Director::instance().mainLoop(static_cast<float>(kFrameSeconds));
     flushAudio();
   }

@@ -112,6 +112,7 @@ class HeadlessHost {
   EventLog events_;
   nlohmann::json music_ = {{"path", nullptr}, {"loop", false}};  // the track last started
   VirtualClock* clock_ = nullptr;                                // owned by the engine's clock seam
+  double clockStart_ = 0;                                        // its time of day at frame 0
   RecordingAudioBackend* audio_ = nullptr;                       // owned by the audio engine
   std::unique_ptr<GLView> view_;
   std::unique_ptr<OffscreenContext> offscreen_;  // made on the first screenshot

@@ -115,7 +115,7 @@ TEST(HeadlessHost, FramesAreExactlyASixtiethInVirtualTime) {
   host.frames(6);
   EXPECT_EQ(host.frameCount(), 6);
   EXPECT_DOUBLE_EQ(host.time(), 0.1);
-  EXPECT_DOUBLE_EQ(clock().timeOfDay() - start, 0.1);
+  EXPECT_NEAR(clock().timeOfDay() - start, 0.1, 1e-6);
   host.wait(0.1);  // ceil(0.1 x 60) is 6, not 7, despite 0.1 not being exact in binary
   EXPECT_EQ(host.frameCount(), 12);
   host.wait(0.001);
@@ -123,6 +123,9 @@ TEST(HeadlessHost, FramesAreExactlyASixtiethInVirtualTime) {
   auto* probe = static_cast<ProbeLayer*>(host.runningLayer());
   ASSERT_NE(probe, nullptr);
   EXPECT_FLOAT_EQ(probe->lastDt, 1.0f / 60);
+  // An hour of play later the time of day is still right to the microsecond.
+  host.frames(60 * 60 * 60);
+  EXPECT_NEAR(clock().timeOfDay() - start, 3600 + 13.0 / 60, 1e-6);
   json status = host.status();
   EXPECT_EQ(status["scene"], "ProbeLayer");
   EXPECT_EQ(status["transition"], false);
