@@ -125,7 +125,8 @@ std::string polygonProblem(std::span<const b2Vec2> points) {
 
 std::string circleProblem(float radius, b2Vec2 centre) {
   if (!std::isfinite(radius) || !finite(centre)) return "not a number";
-  if (!(std::numbers::pi_v<double> * radius * radius >= kMinArea) || radius < 0) return "no area";
+  if (radius <= 0) return "radius " + number(radius);
+  if (std::numbers::pi_v<double> * radius * radius < kMinArea) return "no area";
   double distance = std::hypot(double(centre.x), double(centre.y));
   if (distance + radius > kMaxReach) return "reaches too far from the body";
   if (double(radius) * radius / 2 < kMinGyrationRatio * distance * distance)
