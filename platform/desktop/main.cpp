@@ -84,6 +84,18 @@ std::string defaultResources() {
   return REX_RESOURCE_DIR;
 }
 
+// The folder asked for, or the default one. A folder that is not there is reported and used all
+// the same: the engine then logs each missing file, and the game goes on.
+std::string resourceFolder(const CommandLine& cl) {
+  if (cl.resources.empty()) return defaultResources();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(cl.resources, ec))
+    std::fprintf(stderr,
+                 "rexclinic: no resource folder %s; every image and sound will be missing\n",
+                 cl.resources.c_str());
+  return cl.resources;
+}
+
 int runHeadless(const CommandLine& cl) {
   std::vector<std::string> rest = cl.rest;
   for (const ModeEntry& m : kHeadlessModes) {
@@ -91,7 +103,7 @@ int runHeadless(const CommandLine& cl) {
     if (it == rest.end()) continue;
     rest.erase(it);
     HeadlessOptions options;
-    options.resourceRoots = {cl.resources.empty() ? defaultResources() : cl.resources};
+    options.resourceRoots = {resourceFolder(cl)};
     options.frameWidth = cl.width;
     options.frameHeight = cl.height;
     if (!cl.language.empty()) options.language = cl.language;
@@ -105,7 +117,7 @@ int runHeadless(const CommandLine& cl) {
 int runWindow(const CommandLine& cl) {
   if (int bad = rejectArguments(cl.rest)) return bad;
   rex::DesktopOptions options;
-  options.resourceRoots = {cl.resources.empty() ? defaultResources() : cl.resources};
+  options.resourceRoots = {resourceFolder(cl)};
   options.width = cl.width;
   options.height = cl.height;
   options.language = cl.language;

@@ -26,7 +26,8 @@ std::string DriverProcess::executable() {
   return REXCLINIC_PATH;
 }
 
-DriverProcess::DriverProcess(const std::vector<std::string>& args) {
+DriverProcess::DriverProcess(const std::vector<std::string>& args,
+                             const std::vector<std::string>& unset) {
   int inPipe[2], outPipe[2];
   if (pipe2(inPipe, O_CLOEXEC) != 0 || pipe2(outPipe, O_CLOEXEC) != 0) {
     ADD_FAILURE() << "pipe failed";
@@ -49,6 +50,7 @@ DriverProcess::DriverProcess(const std::vector<std::string>& args) {
     close(inPipe[1]);
     close(outPipe[0]);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const std::string& name : unset) unsetenv(name.c_str());
     execv(exe.c_str(), argv.data());
     _exit(127);
   }
@@ -152,8 +154,9 @@ std::string DriverProcess::errorOutput() const {
   return s.str();
 }
 
-RunResult runRexclinic(const std::vector<std::string>& args, const std::string& input) {
-  DriverProcess p(args);
+RunResult runRexclinic(const std::vector<std::string>& args, const std::string& input,
+                       const std::vector<std::string>& unset) {
+  DriverProcess p(args, unset);
   if (!input.empty()) {
     std::string text = input;
     if (text.back() == '\n') text.pop_back();

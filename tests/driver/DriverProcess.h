@@ -13,8 +13,9 @@ namespace rex::test {
 // output; its standard error goes to a file the test can read.
 class DriverProcess {
  public:
-  // Starts `rexclinic args...`.
-  explicit DriverProcess(const std::vector<std::string>& args);
+  // Starts `rexclinic args...`, without the environment variables named in `unset`.
+  explicit DriverProcess(const std::vector<std::string>& args,
+                         const std::vector<std::string>& unset = {});
   // Closes its input and waits for it (killing it if it does not end).
   ~DriverProcess();
 
@@ -51,6 +52,7 @@ struct RunResult {
   std::string out;
   std::string err;
 };
-RunResult runRexclinic(const std::vector<std::string>& args, const std::string& input);
+RunResult runRexclinic(const std::vector<std::string>& args, const std::string& input,
+                       const std::vector<std::string>& unset = {});
 
 }  // namespace rex::test
