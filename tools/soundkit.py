@@ -23,6 +23,7 @@ import json
 import math
 import os
 import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -187,12 +188,22 @@ class _Renderer:
         return out
 
 
-def _encode(wav, mp3, kind, channels, gain_db, work):
-    """Gain (a limiter holds peaks under the ceiling), 16 bits, MP3."""
+def _gain_effects(peak_db, gain_db):
+    """sox effects for gain_db on a sound peaking at peak_db, its peaks held at the ceiling.
+
+    The sound is first normalised to 0 dBFS; what would then rise over the ceiling goes through
+    sox's limiter (only ever given a positive gain: it misbehaves with a negative one)."""
+    rest = gain_db + peak_db
+    if rest <= CEILING_DB:
+        return ["gain", "-n", f"{rest:.3f}"]
+    return ["gain", "-n", "gain", "-l", f"{rest - CEILING_DB:.3f}", "gain", f"{CEILING_DB:.3f}"]
+
+
+def _encode(wav, mp3, kind, channels, gains, work):
+    """Gain and limiter, 16 bits, MP3."""
     final = os.path.join(work, "final.wav")
-    # Limit at 0 dBFS, then drop to the ceiling: the limiter's soft knee stays below it.
     _run(["sox", wav, "-r", str(RATE), "-c", str(channels), "-e", "signed", "-b", "16", final,
-          "gain", "-l", f"{gain_db - CEILING_DB:.3f}", "gain", f"{CEILING_DB:.3f}", "dither", "-s"])
+          *gains, "dither", "-s"])
     if kind == "music":
         lame = ["lame", "--quiet", "-m", "j", "--resample", "44.1", "-b", "96"]
     else:
@@ -223,20 +234,21 @@ def render(recipe, out_mp3):
             # A soft attack, and a short release so no sound ends on a click.
             effects = ["fade", "t", str(ATTACK_SECONDS), "-0", "0.01"]
         _run(["sox", wav, *_float_wav(channels), shaped, *effects])
-        first = loudness.measure(shaped)["lufs"]
-        if not math.isfinite(first):
+        first = loudness.measure(shaped)
+        if not math.isfinite(first["lufs"]):
             raise SoundError("the sound is silent")
         # Encoding takes off the top octave and the limiter some peaks, so the gain is found on
         # the decoded MP3 itself.
-        gain = recipe["lufs"] - first
-        tmp = out_mp3 + ".part"
-        for _ in range(5):
-            _encode(shaped, tmp, kind, channels, gain, work)
-            miss = recipe["lufs"] - decoded_measure(tmp, work)["lufs"]
+        gain = recipe["lufs"] - first["lufs"]
+        mp3 = os.path.join(work, "encoded.mp3")  # lame --decode goes by the .mp3 name
+        for _ in range(6):
+            _encode(shaped, mp3, kind, channels, _gain_effects(first["peak_db"], gain), work)
+            miss = recipe["lufs"] - decoded_measure(mp3, work)["lufs"]
             if abs(miss) < 0.25:
                 break
             gain += miss
-        os.replace(tmp, out_mp3)
+        shutil.copyfile(mp3, out_mp3 + ".part")
+        os.replace(out_mp3 + ".part", out_mp3)
 
 
 def main(argv):
