@@ -28,6 +28,7 @@ import threading
 import time
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # nothing is written into the source tree
 sys.path.insert(0, TOOLS)
 import buildcache  # noqa: E402
 from buildcache import digest, file_digest  # noqa: E402
