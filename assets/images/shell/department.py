@@ -341,12 +341,13 @@ ROOMS = {"YK": dentistry, "NEK": pediatrics, "GK": orthopedics, "BF": ward, "JZ"
 
 
 def tray():
-    """1000 x 180 shelf behind the game buttons (its bottom edge runs off the screen)."""
-    w, h = 1000, 180
-    body = f'<rect x="8" y="12" width="{w - 16}" height="{h - 8}" rx="44" fill="#000000" fill-opacity="0.15"/>'
-    body += a.draw(a.rect(6, 6, w - 12, h - 4, 44), "#FFF8EC", shade_colour="#F1E2C8", shade_depth=14,
+    """1000 x 180 shelf behind the game buttons. The shelf fills only the upper 118 rows: resting
+    at y 77 it spans 49..163 on screen, above the 58 points that a 19.5:9 screen cuts off."""
+    w, h, shelf = 1000, 180, 112
+    body = f'<rect x="8" y="12" width="{w - 16}" height="{shelf}" rx="40" fill="#000000" fill-opacity="0.15"/>'
+    body += a.draw(a.rect(6, 4, w - 12, shelf, 40), "#FFF8EC", shade_colour="#F1E2C8", shade_depth=12,
                    hl_opacity=0.0)
-    body += a.flat(a.rect(28, 24, w - 56, h - 48, 30), "#FFEFD6")
+    body += a.flat(a.rect(28, 20, w - 56, shelf - 32, 28), "#FFEFD6")
     for x in range(60, w - 40, 60):
         body += f'<circle cx="{x}" cy="18" r="4" fill="#F3DDBB"/>'
     return a.svg(w, h, body)

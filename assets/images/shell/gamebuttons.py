@@ -1,5 +1,6 @@
-"""The 24 game buttons of the department screens: 150 x 150 rounded cards, each with a picture of
-its own treatment on the department's colour."""
+"""The 24 game buttons of the department screens: 116 x 116 rounded cards, each with a picture of
+its own treatment on the department's colour. They are drawn on a 150-unit card and shown
+smaller, so that the row sits high enough on the tray to stay whole on wide screens."""
 
 import math
 import sys
@@ -7,9 +8,10 @@ import sys
 import palette
 import shellart as a
 
-SIZE = 150
+SIZE = 150  # drawing units
+OUT = 116  # pixels
 PIC = 122  # the picture's 100-unit box is shown this big
-SW = 4.2  # outline width in box units (about 5 px on screen)
+SW = 5.4  # outline width in box units (about 5 px on screen)
 SKIN = palette.DINO_BODY
 
 
@@ -296,7 +298,8 @@ def button(code, picture):
     face = a.mix(palette.ROOM_COLOURS[code], "#FFFFFF", 0.55)
     body = a.card(3, 3, SIZE - 6, SIZE - 4, face, r=30)
     body += a.place(picture(), SIZE / 2, SIZE / 2 - 2, PIC)
-    return a.svg(SIZE, SIZE, body)
+    svg = a.svg(SIZE, SIZE, body)
+    return svg.replace(f'width="{SIZE}" height="{SIZE}"', f'width="{OUT}" height="{OUT}"', 1)
 
 
 def main(outdir):
