@@ -104,6 +104,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
   if (writablePath_.empty()) {
     writablePath_ = makeTempFolder();
     ownsWritablePath_ = !writablePath_.empty();
+    if (!ownsWritablePath_) log("HEADLESS: no temporary folder; settings go to the working folder");
   }
   FileUtils::instance().setWritablePath(writablePath_);
   UserDefault::instance().reload();
