@@ -37,13 +37,19 @@ class BodyReader {
       return skip("Fixture", why);
     int userValue = fixture["userdataCbValue"].asInt();
     if (type == "CIRCLE") {
-      if (auto shape = circleShape(fixture["circle"]))
-        def.fixtures.emplace_back(definition, std::move(shape), userValue);
+      add(def, definition, circleShape(fixture["circle"]), userValue);
       return;
     }
     for (const rex::Value& polygon : fixture["polygons"].asVector())
-      if (auto shape = polygonShape(polygon))
-        def.fixtures.emplace_back(definition, std::move(shape), userValue);
+      add(def, definition, polygonShape(polygon), userValue);
+  }
+
+  void add(BodyDef& def, const b2FixtureDef& definition, std::unique_ptr<b2Shape> shape,
+           int userValue) {
+    if (!shape) return;
+    if (std::string why = mass_.add(*shape, definition.density); !why.empty())
+      return skip(shape->GetType() == b2Shape::e_circle ? "Circle" : "Polygon", why);
+    def.fixtures.emplace_back(definition, std::move(shape), userValue);
   }
 
   static b2FixtureDef fixtureDefinition(const rex::Value& fixture) {
@@ -96,6 +102,7 @@ class BodyReader {
   const std::string& origin_;
   const std::string& body_;
   float pointsPerMetre_;
+  shapecheck::BodyMass mass_;
 };
 
 }  // namespace

@@ -78,28 +78,6 @@ float fanArea(const b2Vec2* vs, int m) {
   return area;
 }
 
-// Squared radius of gyration about the centroid against the squared distance of the centroid from
-// the body origin; worked out in double from the hull.
-std::string gyrationProblem(const b2Vec2* vs, int m) {
-  double area = 0, cx = 0, cy = 0, inertia = 0;
-  for (int i = 0; i < m; ++i) {
-    b2Vec2 p = vs[i] - vs[0], q = (i + 1 < m ? vs[i + 1] : vs[0]) - vs[0];
-    double ax = p.x, ay = p.y, bx = q.x, by = q.y;
-    double d = ax * by - ay * bx;
-    area += d / 2;
-    cx += d * (ax + bx) / 6;
-    cy += d * (ay + by) / 6;
-    inertia += d * (ax * ax + ax * bx + bx * bx + ay * ay + ay * by + by * by) / 12;
-  }
-  cx /= area;
-  cy /= area;
-  double gyration = inertia / area - (cx * cx + cy * cy);
-  double ox = vs[0].x + cx, oy = vs[0].y + cy;
-  if (gyration < kMinGyrationRatio * (ox * ox + oy * oy))
-    return "too small for its distance from the body origin";
-  return {};
-}
-
 }  // namespace
 
 std::string polygonProblem(std::span<const b2Vec2> points) {
@@ -120,7 +98,7 @@ std::string polygonProblem(std::span<const b2Vec2> points) {
     if (lengthSquared(outline[(i + 1) % m] - outline[i]) <= b2_epsilon * b2_epsilon)
       return "an edge of zero length";
   if (!(fanArea(outline, m) > kMinArea)) return "no area";
-  return gyrationProblem(outline, m);
+  return {};
 }
 
 std::string circleProblem(float radius, b2Vec2 centre) {
@@ -129,8 +107,22 @@ std::string circleProblem(float radius, b2Vec2 centre) {
   if (std::numbers::pi_v<double> * radius * radius < kMinArea) return "no area";
   double distance = std::hypot(double(centre.x), double(centre.y));
   if (distance + radius > kMaxReach) return "reaches too far from the body";
-  if (double(radius) * radius / 2 < kMinGyrationRatio * distance * distance)
+  return {};
+}
+
+std::string BodyMass::add(const b2Shape& shape, float density) {
+  if (density <= 0) return {};
+  b2MassData m;
+  shape.ComputeMass(&m, density);
+  double mass = mass_ + m.mass;
+  double mx = mx_ + double(m.mass) * m.center.x, my = my_ + double(m.mass) * m.center.y;
+  double inertia = inertia_ + m.I;
+  if (!(inertia - (mx * mx + my * my) / mass >= kMinInertiaRatio * inertia))
     return "too small for its distance from the body origin";
+  mass_ = mass;
+  mx_ = mx;
+  my_ = my;
+  inertia_ = inertia;
   return {};
 }
 

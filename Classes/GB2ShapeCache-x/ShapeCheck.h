@@ -8,7 +8,7 @@
 
 // Checks that shape data read from a file is safe to hand to Box2D. Debian's Box2D is built with
 // its assertions on, so a shape it cannot take aborts the whole game; these checks are stricter
-// than every assertion the shape (and the mass data of a dynamic body built from it) runs into.
+// than every assertion a shape, and the mass data of a dynamic body built from it, runs into.
 // Each returns an empty text when the data is sound, otherwise why it is not.
 namespace shapecheck {
 
@@ -17,12 +17,14 @@ namespace shapecheck {
 constexpr float kMinArea = b2_linearSlop * b2_linearSlop;
 // How far a shape may reach from its body's origin, metres (32,000 points at 32 points per metre).
 constexpr float kMaxReach = 1000.0f;
-// A body's rotational inertia is summed about its origin and then moved to its centre of mass, in
-// float; for a shape small against its distance from the origin that difference cancels to zero
-// or below and Box2D aborts. Measured, it goes wrong below a ratio of about 1.5e-7 between the
-// squared radius of gyration and the squared distance; this keeps a wide margin for bodies that
-// sum many shapes.
-constexpr double kMinGyrationRatio = 1e-5;
+// Box2D works out a dynamic body's mass again after every fixture added: it sums the rotational
+// inertia about the body origin and then moves it to the centre of mass, in float. When the
+// fixtures so far are small against their distance from the origin, the difference cancels to
+// zero or below and Box2D aborts. Measured, that happens below a ratio of about 1.5e-7 between the
+// inertia about the centre of mass and the inertia about the origin; this keeps a wide margin for
+// bodies that sum many shapes. Bodies that pass at every fixture keep passing when a game puts
+// several of them on one Box2D body.
+constexpr double kMinInertiaRatio = 1e-5;
 // Densities a dynamic body can be given, kg/m²; 0 is always allowed (a massless tag). Outside this
 // range Box2D's mass data underflows or overflows.
 constexpr float kMinDensity = 1e-6f;
@@ -34,5 +36,17 @@ std::string polygonProblem(std::span<const b2Vec2> points);
 std::string circleProblem(float radius, b2Vec2 centre);
 // A fixture density.
 std::string densityProblem(float density);
+
+// The mass data of a body as its fixtures are added one after the other, in the order the shape
+// library will create them.
+class BodyMass {
+ public:
+  // Counts a checked shape in, unless the body would then be too small for its distance from its
+  // origin: then it says so and leaves the body as it was. Densities of 0 or less do not count.
+  std::string add(const b2Shape& shape, float density);
+
+ private:
+  double mass_ = 0, mx_ = 0, my_ = 0, inertia_ = 0;
+};
 
 }  // namespace shapecheck

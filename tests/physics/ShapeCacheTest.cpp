@@ -270,9 +270,7 @@ TEST_F(ShapeCacheTest, FixturesBox2DCannotTakeAreSkippedAndTheRestOfTheBodyLoads
       {"not a number", polygonFixture({{"{0,0}", "{nan,0}", "{0,32}"}})},
       {"unreadable vertices", polygonFixture({{"{0,0}", "banana", "{0,32}", "{}"}})},
       {"far away", polygonFixture({{"{1e9,0}", "{1.1e9,0}", "{1e9,1e8}"}})},
-      {"tiny, far from the origin", polygonFixture({{"{960,960}", "{960.3,960}", "{960,960.3}"}})},
       {"circle without radius", circleFixture("0", "{0,0}")},
-      {"small circle far away", circleFixture("0.5", "{3200,0}")},
       {"negative density",
        polygonFixture({kSquare}, fixtureKeys("<key>density</key><real>-1</real>"))},
       {"denormal density",
@@ -292,6 +290,29 @@ TEST_F(ShapeCacheTest, FixturesBox2DCannotTakeAreSkippedAndTheRestOfTheBodyLoads
     EXPECT_EQ(fixturesOf("patient" + std::to_string(i)).size(), 1u) << cases[i].why;
   }
   EXPECT_EQ(linesContaining("Unknown fixtureType \"EDGE\""), 1);
+}
+
+// Box2D works out a dynamic body's mass after every fixture: a speck far from the body origin
+// aborts it while the speck is all there is, and is harmless once a shape of real size is there.
+TEST_F(ShapeCacheTest, ASpeckFarFromTheOriginLoadsOnlyBehindAShapeOfRealSize) {
+  const std::vector<std::string> speck = {"{960,960}", "{960.3,960}", "{960,960.3}"};
+  load("specks.plist",
+       shapeFile(body("speck", polygonFixture({speck})) +
+                 body("dot", circleFixture("0.5", "{3200,0}")) +
+                 body("speck first", polygonFixture({speck, kSquare})) +
+                 body("speck second", polygonFixture({kSquare, speck})) +
+                 body("massless",
+                      polygonFixture({speck}, fixtureKeys("<key>density</key><real>0</real>")))));
+  EXPECT_EQ(linesContaining("Polygon skipped in body \"speck\" of specks.plist: too small"), 1);
+  EXPECT_EQ(linesContaining("Circle skipped in body \"dot\" of specks.plist: too small"), 1);
+  EXPECT_EQ(linesContaining("body \"speck first\" of specks.plist: too small"), 1);
+  EXPECT_EQ(lines_.size(), 3u);
+  EXPECT_TRUE(fixturesOf("speck").empty());
+  EXPECT_TRUE(fixturesOf("dot").empty());
+  EXPECT_EQ(fixturesOf("speck first").size(), 1u);
+  EXPECT_EQ(fixturesOf("speck second").size(), 2u);
+  EXPECT_EQ(fixturesOf("massless").size(), 1u);
+  for (int i = 0; i < 60; ++i) world_.Step(1.0f / 60.0f, 8, 1);
 }
 
 // Shapes at the edges of what is allowed still load, and dynamic bodies made of all of them
