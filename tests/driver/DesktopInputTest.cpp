@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "ProbeScene.h"
 #include "core/InputDispatcher.h"
 #include "desktop/DesktopInput.h"
 
@@ -98,6 +99,26 @@ TEST_F(DesktopInputTest, FocusLossCancelsTheTouchThatIsDown) {
   desktop.handle(mouseButton(SDL_MOUSEBUTTONUP, 100, 50), input);
   desktop.cancelAll(input);
   EXPECT_EQ(input.queuedEventCount(), 2u);
+}
+
+TEST_F(DesktopInputTest, AClickReachesTheGameAtItsDesignPoint) {
+  // A window of half the design size: the no-border view doubles every pixel into two points.
+  SDL_SetWindowSize(window_, 568, 320);
+  HeadlessOptions o = probeOptions();
+  o.frameWidth = 568;
+  o.frameHeight = 320;
+  HeadlessHost host(o);
+  host.events();
+  DesktopInput desktop(window_);
+  InputDispatcher& input = Director::instance().input();
+  desktop.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 50, 20), input);
+  desktop.handle(mouseMotion(60, 30), input);
+  desktop.handle(mouseButton(SDL_MOUSEBUTTONUP, 60, 30), input);
+  host.frames(1);
+  // Screen y runs down from the top; GL y runs up from the bottom.
+  EXPECT_EQ(probeTexts(host.events()),
+            (std::vector<std::string>{"began 0 100.0 600.0", "moved 0 120.0 580.0",
+                                      "ended 0 120.0 580.0"}));
 }
 
 }  // namespace
