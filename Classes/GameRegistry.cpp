@@ -3,6 +3,8 @@
 
 #include <iterator>
 
+#include "TJ/TJ_HeightLayer.h"
+
 namespace {
 
 // Mini-games not built yet have no scene function; the department screen then stays put.
@@ -27,7 +29,7 @@ const GameEntry kGames[] = {
     {7, 2, "NK_PuzzleLayer", nullptr},
     {7, 3, "NK_StomachTreatLayer", nullptr},
     {7, 4, "NK_GutGameLayer", nullptr},
-    {8, 1, "TJ_HeightLayer", nullptr},
+    {8, 1, "TJ_HeightLayer", &TJ_HeightLayer::scene},
     {8, 2, "TJ_WeightLayer", nullptr},
     {8, 3, "TJ_HeartRateLayer", nullptr},
     {8, 4, "TJ_BloodPresureLayer", nullptr},

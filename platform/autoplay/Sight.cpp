@@ -24,8 +24,7 @@ void Sight::add(const Node& node, bool visible, float opacity) {
   thing.className = node.className();
   thing.image = node.imageName();
   thing.text = node.text();
-  thing.box =
-      node.nodeToWorldTransform().applyToRect(Rect(0, 0, size.width, size.height));
+  thing.box = node.nodeToWorldTransform().applyToRect(Rect(0, 0, size.width, size.height));
   thing.visible = visible && node.isVisible();
   float shown = opacity * (static_cast<float>(node.opacity()) / 255.0f);
   thing.opacity = static_cast<uint8_t>(shown * 255.0f + 0.5f);

@@ -19,8 +19,8 @@ struct Thing {
   std::string className;  // the game's class for its layers, the engine's type otherwise
   std::string image;      // image file or sprite-frame name; empty if none
   std::string text;
-  Rect box;             // in screen (world) points
-  bool visible = true;  // it and everything it sits on are shown
+  Rect box;               // in screen (world) points
+  bool visible = true;    // it and everything it sits on are shown
   uint8_t opacity = 255;  // as drawn, with what it sits on
   int actions = 0;        // running actions: it is still moving, fading or turning
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/Autoplay.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopHost.h"
 #include "headless/Driver.h"
@@ -49,6 +50,8 @@ struct ModeEntry {
 const ModeEntry kHeadlessModes[] = {
     {"--drive", runDrive,
      "read driver commands on standard input, answer in JSON on standard output"},
+    {"--autoplay", rex::autoplay::runHeadless,
+     "play every built mini-game to its completion, one line per game (--time-limit S)"},
 };
 
 void printUsage(std::FILE* to) {
@@ -62,6 +65,7 @@ void printUsage(std::FILE* to) {
       "  --size WxH       frame size in pixels (default 1136x640)\n"
       "  --lang CODE      device language, two letters (default: the locale; headless en)\n"
       "  --seed N         seed for every random draw\n"
+      "  --autoplay       the game plays itself, in the window too (see the headless mode)\n"
       "headless modes:\n");
   for (const ModeEntry& m : kHeadlessModes) std::fprintf(to, "  %-15s  %s\n", m.flag, m.help);
 }
@@ -115,14 +119,17 @@ int runHeadless(const CommandLine& cl) {
 }
 
 int runWindow(const CommandLine& cl) {
-  if (int bad = rejectArguments(cl.rest)) return bad;
+  std::vector<std::string> rest = cl.rest;
+  auto autoplay = rex::autoplay::WindowAutoplay::fromArguments(rest, cl.seed);
+  if (int bad = rejectArguments(rest)) return bad;
   rex::DesktopOptions options;
   options.resourceRoots = {resourceFolder(cl)};
   options.width = cl.width;
   options.height = cl.height;
   options.language = cl.language;
   options.seed = cl.seed;
-  return rex::DesktopHost(std::move(options)).run();
+  int status = rex::DesktopHost(std::move(options)).run();
+  return autoplay ? autoplay->exitStatus(status) : status;
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ constexpr const char* kHeadPiece = "TJ_height_arrow.png";
 constexpr const char* kGap = "TJ_height_blank.png";
 constexpr const char* kCard = "TJ_blank.png";
 constexpr const char* kNumberPrefix = "TJ_height_";
-constexpr float kFingerStep = 6;  // points a finger moves in a frame: an unhurried drag
+constexpr float kFingerStep = 6;      // points a finger moves in a frame: an unhurried drag
 constexpr float kFollowSlack = 1.5f;  // a dragged thing further than this from the finger let go
 constexpr float kColumnWidth = 20;    // numbers this close to the gap's x stand on the ruler
 
@@ -52,8 +52,8 @@ Script TJ_HeightPlayer::play(Pilot& pilot) {
 // longer sits where the finger holds it, and the finger lets go.
 Script TJ_HeightPlayer::placeDinosaur(Pilot& pilot) {
   co_await pilot.until(
-      [](const Sight& s) { return dinosaurOf(s) && dinosaurOf(s)->settled() && s.find(kStand); },
-      3, "a dinosaur beside the stand");
+      [](const Sight& s) { return dinosaurOf(s) && dinosaurOf(s)->settled() && s.find(kStand); }, 3,
+      "a dinosaur beside the stand");
   Sight s = pilot.look();
   Vec2 grip = dinosaurOf(s)->centre();
   Vec2 bodyStart = grip;
@@ -123,8 +123,10 @@ Script TJ_HeightPlayer::answer(Pilot& pilot) {
   }
   std::optional<int> missing;
   auto above = ruler.upper_bound(gap->centre().y);
-  if (above != ruler.begin()) missing = std::prev(above)->second + 1;
-  else if (above != ruler.end()) missing = above->second - 1;
+  if (above != ruler.begin())
+    missing = std::prev(above)->second + 1;
+  else if (above != ruler.end())
+    missing = above->second - 1;
   if (!missing || !cards.count(*missing))
     throw Failure("no card shows the number missing from the ruler");
   co_await pilot.drag(cards[*missing]->centre(), gap->centre(), 20);

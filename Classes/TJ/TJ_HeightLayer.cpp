@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: MIT
+#include "TJ/TJ_HeightLayer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "GameManager.h"
+#include "LayerFactory.h"
+#include "actions/ActionInstant.h"
+#include "actions/ActionInterval.h"
+#include "audio/AudioEngine.h"
+#include "base/Random.h"
+#include "core/Touch.h"
+#include "scene/Sprite.h"
+
+using namespace rex;
+
+const MiniGameFrame TJ_HeightLayer::kFrame = {"TJ_HeightLayer", kBackTag, 100, true, false};
+
+namespace {
+const Vec2 kDinosaurHome(231, 230);
+const Vec2 kOnStand(471, 269);  // the dinosaur snaps here once its box covers this point
+const Vec2 kStandAt(751, 323);
+constexpr float kArrowX = 636;
+constexpr float kArrowLowest = 318, kArrowHighest = 523;
+constexpr float kScaleX = 760;
+constexpr int kLowestNumber = 4, kHighestNumber = 8;
+constexpr float kNumberY[] = {320, 374, 430, 479, 527};  // y of the numbers 4..8 on the scale
+const Vec2 kSlots[] = {{436, 50}, {568, 50}, {700, 50}};
+constexpr float kDealDrop = 100;  // the cards rise this far into their slots
+
+constexpr const char* kStandSound = "mp3/TJ/TJ_height_sound.mp3";
+constexpr const char* kRulerSound = "mp3/TJ/TJ_ruler_sound.mp3";
+constexpr const char* kAppearSound = "mp3/TJ/TJ_NOappear_sound.mp3";
+constexpr const char* kBackSound = "mp3/TJ/TJ_back_sound.mp3";
+
+struct Measure {
+  float headTop;  // y where the head-piece rests on the dinosaur's head
+  int height;
+};
+// By dinosaur id 1..6.
+constexpr Measure kMeasures[] = {{425, 6}, {373, 5}, {477, 7}, {373, 5}, {425, 6}, {425, 6}};
+
+const Measure* measureOf(int dinosaur) {
+  return dinosaur >= 1 && dinosaur <= 6 ? &kMeasures[dinosaur - 1] : nullptr;
+}
+
+std::string numberImage(const std::string& number) {
+  return "TJ_height_" + number + ".png";
+}
+}  // namespace
+
+RefPtr<TJ_HeightLayer> TJ_HeightLayer::create() {
+  return createLayer<TJ_HeightLayer>();
+}
+
+RefPtr<Scene> TJ_HeightLayer::scene() {
+  return sceneWithLayer<TJ_HeightLayer>();
+}
+
+int TJ_HeightLayer::heightOf(int dinosaur) {
+  const Measure* m = measureOf(dinosaur);
+  return m ? m->height : 0;
+}
+
+void TJ_HeightLayer::onEnter() {
+  MiniGameLayer::onEnter();
+  phase_ = kPlacing;
+  dinosaur_ = static_cast<int>(rex::random().arc4random() % 6) + 1;
+  GameManager::shareGameManger()->setdinoID(dinosaur_);
+
+  addSprite("TJ_height_bg.png",
+            {visibleOrigin_.x + visibleSize_.width * 0.5f, visibleSize_.height * 0.5f});
+  addSprite("TJ_height_tool.png", kStandAt);
+  addSprite(("TJ_dinasour" + std::to_string(dinosaur_) + ".png").c_str(), kDinosaurHome,
+            kDinosaurTag);
+  addBackButton();
+  setTouchEnabled(true);
+}
+
+Sprite* TJ_HeightLayer::addSprite(const char* image, Vec2 at, int tag) {
+  auto sprite = Sprite::create(image);
+  if (!sprite) return nullptr;
+  sprite->setPosition(at);
+  addChild(sprite, 0, tag);
+  return sprite.get();
+}
+
+Vec2 TJ_HeightLayer::touchPoint(const Touch* touch, bool previous) const {
+  return convertToNodeSpace(previous ? touch->previousLocation() : touch->location());
+}
+
+void TJ_HeightLayer::onTouchesBegan(const std::vector<Touch*>& touches) {
+  if (touches.empty()) return;
+  Vec2 p = touchPoint(touches.front());
+  if (touchEndsAtBackButton(p)) return;
+  grabAt(p);
+}
+
+void TJ_HeightLayer::grabAt(Vec2 p) {
+  if (phase_ == kPlacing) {
+    Node* dinosaur = getChildByTag(kDinosaurTag);
+    if (!dinosaur || !dinosaur->boundingBox().containsPoint(p)) return;
+    // The anchor moves under the finger, so the dinosaur does not jump to it.
+    Vec2 anchor = dinosaur->anchorPoint();
+    Vec2 at = dinosaur->position();
+    Size size = dinosaur->contentSize();
+    dinosaur->setAnchorPoint(
+        {anchor.x + (p.x - at.x) / size.width, anchor.y + (p.y - at.y) / size.height});
+    dinosaur->setPosition(p);
+    grabbed_ = dinosaur;
+  } else if (phase_ == kMeasuring) {
+    Node* arrow = getChildByTag(kArrowTag);
+    if (arrow && !arrowPlaced_ && arrow->boundingBox().containsPoint(p)) grabbed_ = arrow;
+  } else if (phase_ == kAnswering) {
+    for (int tag = kFirstAnswerTag; tag < kFirstAnswerTag + 3; ++tag) {
+      Node* card = getChildByTag(tag);
+      if (!card || !card->boundingBox().containsPoint(p)) continue;
+      card->stopAllActions();  // a card still rising into its slot follows the finger at once
+      grabbed_ = card;
+      return;
+    }
+  }
+}
+
+void TJ_HeightLayer::onTouchesMoved(const std::vector<Touch*>& touches) {
+  if (touches.empty() || !grabbed_) return;
+  Vec2 p = touchPoint(touches.front());
+  if (phase_ == kPlacing) {
+    moveDinosaur(p);
+  } else if (phase_ == kMeasuring) {
+    moveArrow(p.y - touchPoint(touches.front(), true).y);
+  } else if (phase_ == kAnswering) {
+    moveAnswer(p);
+  }
+}
+
+void TJ_HeightLayer::moveDinosaur(Vec2 p) {
+  grabbed_->setPosition(p);
+  if (!grabbed_->boundingBox().containsPoint(kOnStand)) return;
+  grabbed_->setAnchorPoint({0.5f, 0.5f});
+  grabbed_->setPosition(kOnStand);
+  grabbed_ = nullptr;
+  phase_ = kMeasuring;
+  AudioEngine::instance().playEffect(kStandSound);
+  after(0.5f, &TJ_HeightLayer::showRuler);
+}
+
+void TJ_HeightLayer::moveArrow(float dy) {
+  float y = grabbed_->position().y + dy;
+  // A move that would take the head-piece off the column is ignored; the head test still runs.
+  if (y >= kArrowLowest && y <= kArrowHighest) {
+    grabbed_->setPosition(grabbed_->position().x, y);
+    AudioEngine::instance().playEffect(kRulerSound);
+  }
+  const Measure* m = measureOf(dinosaur_);
+  if (!m) return;
+  correctHeight_ = m->height;
+  Vec2 headTop(kArrowX, m->headTop);
+  if (!grabbed_->boundingBox().containsPoint(headTop)) return;
+  grabbed_->setPosition(headTop);
+  grabbed_ = nullptr;
+  arrowPlaced_ = true;
+  after(1.0f, &TJ_HeightLayer::showDegrees);
+}
+
+void TJ_HeightLayer::moveAnswer(Vec2 p) {
+  grabbed_->setPosition(p);
+  Node* gap = getChildByTag(kGapTag);
+  if (!gap || !gap->boundingBox().containsPoint(p) || grabbed_->userInt() != correctHeight_) return;
+  AudioEngine::instance().playEffect(kBackSound);
+  grabbed_->setPosition(gap->position());
+  grabbed_ = nullptr;
+  setTouchEnabled(false);
+  after(1.0f, &TJ_HeightLayer::gameCompleted);
+}
+
+void TJ_HeightLayer::onTouchesEnded(const std::vector<Touch*>& /*touches*/) {
+  letGo();
+}
+
+// A touch taken away (the game going to the background) lets go as a lifted finger does.
+void TJ_HeightLayer::onTouchesCancelled(const std::vector<Touch*>& /*touches*/) {
+  letGo();
+}
+
+void TJ_HeightLayer::letGo() {
+  if (grabbed_ && phase_ == kPlacing) {
+    grabbed_->setAnchorPoint({0.5f, 0.5f});
+    grabbed_->setPosition(kDinosaurHome);
+  } else if (grabbed_ && phase_ == kAnswering) {
+    size_t slot = static_cast<size_t>(grabbed_->tag() - kFirstAnswerTag);
+    if (slot < slots_.size()) grabbed_->setPosition(slots_[slot]);
+    AudioEngine::instance().playEffect(kBackSound);
+  }
+  grabbed_ = nullptr;
+}
+
+void TJ_HeightLayer::after(float seconds, void (TJ_HeightLayer::*step)()) {
+  runAction(Sequence::create(
+      {DelayTime::create(seconds), CallFunc::create([this, step] { (this->*step)(); })}));
+}
+
+void TJ_HeightLayer::showRuler() {
+  if (Sprite* arrow = addSprite("TJ_height_arrow.png", {kArrowX, kArrowHighest}, kArrowTag)) {
+    arrow->setOpacity(0);
+    arrow->runAction(FadeIn::create(0.5f));
+  }
+}
+
+void TJ_HeightLayer::showDegrees() {
+  phase_ = kAnswering;
+  for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+    bool gap = n == correctHeight_;
+    std::string image = gap ? "TJ_height_blank.png" : numberImage(std::to_string(n));
+    Sprite* mark =
+        addSprite(image.c_str(), {kScaleX, kNumberY[n - kLowestNumber]}, gap ? kGapTag : kNoTag);
+    if (!mark) continue;
+    mark->setOpacity(0);
+    mark->runAction(FadeIn::create(0.5f));
+  }
+  AudioEngine::instance().playEffect(kAppearSound);
+  after(1.0f, &TJ_HeightLayer::showAnswers);
+}
+
+void TJ_HeightLayer::showAnswers() {
+  slots_.assign(std::begin(kSlots), std::end(kSlots));
+  std::vector<std::string> numbers;
+  for (int n = kLowestNumber; n <= kHighestNumber; ++n) numbers.push_back(std::to_string(n));
+  randomlySort(numbers);
+  std::string correct = std::to_string(correctHeight_);
+  auto right = std::find(numbers.begin(), numbers.end(), correct);
+  if (right != numbers.end()) numbers.erase(right);
+  numbers.resize(numbers.size() - 2);  // two wrong numbers stay
+  numbers.push_back(correct);
+  randomlySort(numbers);
+
+  for (size_t j = 0; j < slots_.size() && j < numbers.size(); ++j) {
+    Vec2 slot = slots_[j];
+    Vec2 below(slot.x, slot.y - kDealDrop);
+    if (Sprite* card = addSprite("TJ_blank.png", below))
+      card->runAction(MoveTo::create(0.5f, slot));
+    Sprite* number =
+        addSprite(numberImage(numbers[j]).c_str(), below, kFirstAnswerTag + static_cast<int>(j));
+    if (!number) continue;
+    number->setUserInt(std::stoi(numbers[j]));
+    number->runAction(MoveTo::create(0.5f, slot));
+  }
+}
