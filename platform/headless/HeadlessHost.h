@@ -64,11 +64,17 @@ class HeadlessHost {
   void touchMove(Vec2 p, int id = 0);
   void touchUp(Vec2 p, int id = 0);
   void touchCancel(Vec2 p, int id = 0);
+  void touchDown(float x, float y, int id = 0) { touchDown({x, y}, id); }
+  void touchMove(float x, float y, int id = 0) { touchMove({x, y}, id); }
+  void touchUp(float x, float y, int id = 0) { touchUp({x, y}, id); }
+  void touchCancel(float x, float y, int id = 0) { touchCancel({x, y}, id); }
   // Down, one frame, up, one frame.
   void tap(Vec2 p);
+  void tap(float x, float y) { tap({x, y}); }
   // Down at `from`, `moves` moves evenly along the line each followed by a frame, up at `to`,
   // one frame.
   void drag(Vec2 from, Vec2 to, int moves);
+  void drag(float x1, float y1, float x2, float y2, int moves) { drag({x1, y1}, {x2, y2}, moves); }
   // The hardware back key and an accelerometer reading in g, dispatched at the next frame.
   void back();
   void accel(float x, float y, float z);

@@ -27,7 +27,7 @@ std::string DriverProcess::executable() {
 }
 
 DriverProcess::DriverProcess(const std::vector<std::string>& args,
-                             const std::vector<std::string>& unset) {
+                             const std::vector<std::string>& env) {
   int inPipe[2], outPipe[2];
   if (pipe2(inPipe, O_CLOEXEC) != 0 || pipe2(outPipe, O_CLOEXEC) != 0) {
     ADD_FAILURE() << "pipe failed";
@@ -50,7 +50,13 @@ DriverProcess::DriverProcess(const std::vector<std::string>& args,
     close(inPipe[1]);
     close(outPipe[0]);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    for (const std::string& name : unset) unsetenv(name.c_str());
+    for (const std::string& change : env) {
+      size_t eq = change.find('=');
+      if (eq == std::string::npos)
+        unsetenv(change.c_str());
+      else
+        setenv(change.substr(0, eq).c_str(), change.substr(eq + 1).c_str(), 1);
+    }
     execv(exe.c_str(), argv.data());
     _exit(127);
   }
@@ -155,8 +161,8 @@ std::string DriverProcess::errorOutput() const {
 }
 
 RunResult runRexclinic(const std::vector<std::string>& args, const std::string& input,
-                       const std::vector<std::string>& unset) {
-  DriverProcess p(args, unset);
+                       const std::vector<std::string>& env) {
+  DriverProcess p(args, env);
   if (!input.empty()) {
     std::string text = input;
     if (text.back() == '\n') text.pop_back();

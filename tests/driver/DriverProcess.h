@@ -13,9 +13,9 @@ namespace rex::test {
 // output; its standard error goes to a file the test can read.
 class DriverProcess {
  public:
-  // Starts `rexclinic args...`, without the environment variables named in `unset`.
+  // Starts `rexclinic args...` with changes to the environment: "NAME=VALUE" sets, "NAME" unsets.
   explicit DriverProcess(const std::vector<std::string>& args,
-                         const std::vector<std::string>& unset = {});
+                         const std::vector<std::string>& env = {});
   // Closes its input and waits for it (killing it if it does not end).
   ~DriverProcess();
 
@@ -53,6 +53,6 @@ struct RunResult {
   std::string err;
 };
 RunResult runRexclinic(const std::vector<std::string>& args, const std::string& input,
-                       const std::vector<std::string>& unset = {});
+                       const std::vector<std::string>& env = {});
 
 }  // namespace rex::test

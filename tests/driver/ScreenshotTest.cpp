@@ -64,5 +64,24 @@ TEST(Screenshot, RendersTheCurrentFrameToAPng) {
   std::filesystem::remove_all(out);
 }
 
+TEST(Screenshot, WithoutARendererItAnswersAnErrorAndTheRunGoesOn) {
+  TestResources res;
+  // No EGL vendor library to be found: no off-screen context can be made.
+  DriverProcess p({"--headless", "--drive", "--resources", res.path()},
+                  {"__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json",
+                   "__EGL_VENDOR_LIBRARY_DIRS=/nonexistent"});
+  std::string out = makeTempFolder();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    nlohmann::json reply = p.send("screenshot " + out + "/shot.png");
+    EXPECT_EQ(reply["ok"], false);
+    EXPECT_NE(reply.value("error", "").find("no renderer"), std::string::npos) << reply;
+  }
+  EXPECT_NEAR(p.send("frames 2")["time"].get<double>(), 2.0 / 60, 1e-9);
+  EXPECT_FALSE(std::filesystem::exists(out + "/shot.png"));
+  EXPECT_EQ(p.send("quit")["ok"], true);
+  EXPECT_EQ(p.finish(), 0);
+  std::filesystem::remove_all(out);
+}
+
 }  // namespace
 }  // namespace rex::test

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#include "monkey/Stage.h"
+
+#include "core/Director.h"
+#include "headless/HeadlessHost.h"
+#include "headless/NodeTree.h"
+#include "scene/Node.h"
+
+namespace rex::monkey {
+
+namespace {
+void collect(Node& node, std::vector<Target>& out) {
+  if (!node.isVisible()) return;
+  Rect box = worldBox(node);
+  if (box.size.width > 0 && box.size.height > 0)
+    out.push_back({box, node.className(), node.imageName(), node.text(), &node});
+  forEachNodeOnStage(node, [&](Node& child) { collect(child, out); });
+}
+}  // namespace
+
+Rect visibleArea() {
+  const Director& director = Director::instance();
+  return Rect(director.visibleOrigin(), director.visibleSize());
+}
+
+Rect worldBox(const Node& node) {
+  Size size = node.contentSize();
+  return node.nodeToWorldTransform().applyToRect(Rect(0, 0, size.width, size.height));
+}
+
+std::vector<Target> targets(const HeadlessHost&) {
+  std::vector<Target> out;
+  if (Scene* scene = Director::instance().runningScene()) collect(*scene, out);
+  return out;
+}
+
+const Target* findImage(const std::vector<Target>& all, const std::string& image) {
+  for (const Target& t : all)
+    if (t.image == image) return &t;
+  return nullptr;
+}
+
+}  // namespace rex::monkey
