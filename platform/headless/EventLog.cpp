@@ -3,13 +3,16 @@
 
 namespace rex {
 
+void EventLog::flush() {
+  // The batched source may itself add events while flushing; those must not flush again.
+  if (!flush_ || flushing_) return;
+  flushing_ = true;
+  flush_();
+  flushing_ = false;
+}
+
 void EventLog::add(nlohmann::json event) {
-  // A flush may log a line (a missing sound file); that line comes after the flushed calls.
-  if (flush_ && !flushing_) {
-    flushing_ = true;
-    flush_();
-    flushing_ = false;
-  }
+  flush();
   addFlushed(std::move(event));
 }
 
@@ -19,11 +22,7 @@ void EventLog::addFlushed(nlohmann::json event) {
 }
 
 nlohmann::json EventLog::drain() {
-  if (flush_ && !flushing_) {
-    flushing_ = true;
-    flush_();
-    flushing_ = false;
-  }
+  flush();
   nlohmann::json out = nlohmann::json::array();
   for (auto& e : events_) out.push_back(std::move(e));
   events_.clear();

@@ -26,6 +26,8 @@ class EventLog {
   nlohmann::json drain();
 
  private:
+  void flush();
+
   std::function<double()> now_;
   std::function<void()> flush_;
   std::vector<nlohmann::json> events_;

@@ -16,11 +16,11 @@
 namespace rex {
 
 class ApplicationDelegate;
+class GLES2Renderer;
 class GLView;
 class Node;
 class OffscreenContext;
 class RecordingAudioBackend;
-class GLES2Renderer;
 class VirtualClock;
 
 struct HeadlessOptions {

@@ -2,7 +2,6 @@
 #include "monkey/Stage.h"
 
 #include "core/Director.h"
-#include "headless/HeadlessHost.h"
 #include "headless/NodeTree.h"
 #include "scene/Node.h"
 
@@ -28,7 +27,7 @@ Rect worldBox(const Node& node) {
   return node.nodeToWorldTransform().applyToRect(Rect(0, 0, size.width, size.height));
 }
 
-std::vector<Target> targets(const HeadlessHost&) {
+std::vector<Target> targets() {
   std::vector<Target> out;
   if (Scene* scene = Director::instance().runningScene()) collect(*scene, out);
   return out;

@@ -7,7 +7,6 @@
 #include "base/Geometry.h"
 
 namespace rex {
-class HeadlessHost;
 class Node;
 }  // namespace rex
 
@@ -28,7 +27,7 @@ Rect visibleArea();
 Rect worldBox(const Node& node);
 // Every node of the running scene that is shown (it and all it sits on visible) and has an area,
 // in draw order. During a transition: both scenes on the stage.
-std::vector<Target> targets(const HeadlessHost& host);
+std::vector<Target> targets();
 // The first shown node with that image, or null.
 const Target* findImage(const std::vector<Target>& all, const std::string& image);
 
