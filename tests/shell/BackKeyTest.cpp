@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#include <string>
+#include <vector>
+
+#include "GameManager.h"
+#include "LayerFactory.h"
+#include "MiniGameLayer.h"
+#include "ShellTest.h"
+#include "core/Director.h"
+#include "core/Transition.h"
+
+using namespace rex;
+
+// The back key may come at any frame of a screen change; each press starts at most one change
+// and no change is started twice.
+namespace {
+
+class QuietGameLayer : public MiniGameLayer {
+ public:
+  static inline const MiniGameFrame kFrame{.className = "QuietGameLayer", .backButtonTag = 5};
+
+  QuietGameLayer() : MiniGameLayer(kFrame) {}
+  static RefPtr<QuietGameLayer> create() { return createLayer<QuietGameLayer>(); }
+  static RefPtr<Scene> scene() { return sceneWithLayer<QuietGameLayer>(); }
+  bool init() { return MiniGameLayer::init(); }
+};
+
+class BackKey : public ShellTest {};
+
+TEST_F(BackKey, AtEveryFrameOfTheDoorTransition) {
+  // From the touch on the door until the department's leaves are gone (3.5 s + 2.3 s).
+  const int doorFrames = int((3.5 + 2.3) * 60) + 6;
+  for (int k = 0; k < doorFrames; ++k) {
+    SCOPED_TRACE("frame " + std::to_string(k));
+    boot();
+    toCorridor();
+    const size_t start = mark();
+    tap(byTags({101, 104}));
+    frames(k);
+    const bool departmentShowing = running() == "YK_MainLayer";
+    const size_t pressed = mark();
+    back();
+    wait(3);
+    // Before the department shows, the key goes back to the title and the department never
+    // comes; once it shows, the key leads one level up, to the corridor.
+    if (departmentShowing) {
+      EXPECT_EQ(scenesSince(start), (std::vector<std::string>{"YK_MainLayer", "SecondScene"}));
+    } else {
+      EXPECT_EQ(scenesSince(start), std::vector<std::string>{"HelloWorld"});
+    }
+    EXPECT_EQ(scenesSince(pressed).size(), 1u);
+    settle();
+  }
+}
+
+TEST_F(BackKey, AtEveryFrameOfACompletion) {
+  // From the completion until the department has faded in (2.5 s + 0.5 s).
+  for (int k = 0;; ++k) {
+    SCOPED_TRACE("frame " + std::to_string(k));
+    boot();
+    toTitle();
+    GameManager::shareGameManger()->setGameIndex(2);
+    Director::instance().replaceScene(QuietGameLayer::scene());
+    frames(1);
+    ASSERT_EQ(running(), "QuietGameLayer");
+    const size_t start = mark();
+    dynamic_cast<QuietGameLayer*>(layer())->gameCompleted();
+    frames(k);
+    if (running() != "QuietGameLayer" && !host().isTransitioning()) break;
+    back();
+    wait(4);
+    EXPECT_EQ(scenesSince(start), std::vector<std::string>{"YK_MainLayer"});
+    EXPECT_EQ(running(), "YK_MainLayer");
+    ASSERT_LT(k, 60 * 4) << "the completion never left";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: MIT
+#include <set>
+#include <string>
+
+#include "HelloWorld.h"
+#include "ParentGate.h"
+#include "ShellTest.h"
+#include "scene/Node.h"
+
+using namespace rex;
+using nlohmann::json;
+
+namespace {
+
+constexpr int kBackground = 889, kCancel = 989;
+
+class ParentArea : public ShellTest {
+ protected:
+  void toParentArea(const Boot& options = {}) {
+    boot(options);
+    toTitle();
+    openGate();
+    answerGate(true);
+    wait(1);
+    settle();
+    ASSERT_EQ(running(), "ParentScene");
+  }
+  std::vector<int> links(size_t from) {
+    std::vector<int> out;
+    for (const json& e : since(from, "host"))
+      if (e["call"] == "openUrl") out.push_back(e["arg"].get<int>());
+    return out;
+  }
+};
+
+TEST(ParentGateQuestion, IsAskedInTheDeviceLanguage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"en", "For grown-ups: what is seven plus five?"},
+      {"fr", "Pour les parents : combien font sept plus cinq ?"},
+      {"de", "Für Eltern: Wie viel ist sieben plus fünf?"},
+      {"es", "Para los padres: ¿cuánto es siete más cinco?"},
+      {"it", "For grown-ups: what is seven plus five?"},
+      {"zh", "For grown-ups: what is seven plus five?"},
+  };
+  for (auto [language, question] : cases)
+    EXPECT_EQ(ParentGate::question(language, 7, 5), question) << language;
+}
+
+TEST_F(ParentArea, TheRightAnswerFadesThroughBlackToTheParentArea) {
+  struct Case {
+    const char* language;
+    uint64_t seed;
+  };
+  const Case cases[] = {{"en", 1}, {"en", 2}, {"fr", 3}, {"de", 4}, {"es", 5},
+                        {"en", 6}, {"fr", 7}, {"de", 8}, {"es", 9}, {"it", 10}};
+  std::set<size_t> answerLengths;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " seed " + std::to_string(c.seed));
+    boot({.seed = c.seed, .language = c.language});
+    toTitle();
+    openGate();
+    const std::vector<int> asked = numbersIn(gateQuestion(), c.language);
+    ASSERT_EQ(asked.size(), 2u) << gateQuestion();
+    for (int n : asked) EXPECT_TRUE(n >= 2 && n <= 9);
+    answerLengths.insert(std::to_string(asked[0] + asked[1]).size());
+    EXPECT_NE(byClass("LayerColor"), nullptr);
+
+    // While the question is open, the title's buttons under it do not answer.
+    const size_t start = mark();
+    tap(byImage("beginButton.png"));
+    wait(1);
+    EXPECT_TRUE(scenesSince(start).empty());
+    ASSERT_NE(byTags({HelloWorld::kGateTag}), nullptr);
+
+    answerGate(true);
+    wait(1);
+    const auto scenes = since(start, "scene");
+    ASSERT_EQ(scenes.size(), 1u);
+    EXPECT_EQ(scenes[0]["to"], "ParentScene");
+    EXPECT_EQ(scenes[0]["transition"], "FadeColor");
+    EXPECT_DOUBLE_EQ(scenes[0]["duration"].get<double>(), 0.5);
+  }
+  EXPECT_EQ(answerLengths, (std::set<size_t>{1, 2}));
+}
+
+TEST_F(ParentArea, AWrongAnswerOrTheBackKeyClosesTheQuestion) {
+  boot();
+  toTitle();
+  std::set<std::string> questions;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const size_t start = mark();
+    openGate();
+    questions.insert(gateQuestion());
+    const bool byKey = attempt % 2;
+    if (byKey)
+      back();
+    else
+      answerGate(false);
+    frames(2);
+    EXPECT_EQ(byTags({HelloWorld::kGateTag}), nullptr);
+    wait(1);
+    EXPECT_TRUE(scenesSince(start).empty());
+    EXPECT_TRUE(since(start, "host").empty());
+    EXPECT_EQ(running(), "HelloWorld");
+  }
+  EXPECT_GE(questions.size(), 2u);  // each opening draws a new sum
+
+  // With the question closed, the back key asks the host to leave again.
+  const size_t start = mark();
+  back();
+  frames(1);
+  const auto calls = since(start, "host");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0]["call"], "exitGame1");
+}
+
+TEST_F(ParentArea, TilesAndSocialButtonsSendTheirLinks) {
+  toParentArea();
+  Node* background = byTags({kBackground});
+  const std::pair<int, int> elements[] = {{921, 1}, {922, 2}, {923, 3}, {880, 10}, {881, 11}};
+  for (auto [tag, link] : elements) {
+    const size_t start = mark();
+    tap(background->getChildByTag(tag));
+    EXPECT_EQ(links(start), std::vector<int>{link}) << tag;
+    EXPECT_EQ(effectsSince(start, "mp3/pressbutton.mp3"), 1);
+  }
+
+  // Everywhere on the page: only those five numbers, and the page stays.
+  const size_t start = mark();
+  const Rect cancel = worldBox(byTags({kCancel}));
+  for (float x = 4; x < 1136; x += 24) {
+    for (float y = 4; y < 640; y += 24) {
+      if (!cancel.containsPoint({x, y})) tap({x, y});
+    }
+  }
+  std::set<int> sent;
+  for (int link : links(start)) sent.insert(link);
+  EXPECT_EQ(sent, (std::set<int>{1, 2, 3, 10, 11}));
+  EXPECT_TRUE(scenesSince(start).empty());
+  EXPECT_EQ(running(), "ParentScene");
+}
+
+TEST_F(ParentArea, CancelButtonAndBackKeyFadeThroughWhiteToTheTitle) {
+  for (bool key : {false, true}) {
+    SCOPED_TRACE(key ? "back key" : "cancel button");
+    toParentArea();
+    const size_t start = mark();
+    if (key)
+      back();
+    else
+      tap(byTags({kCancel}));
+    wait(1);
+    const auto scenes = since(start, "scene");
+    ASSERT_EQ(scenes.size(), 1u);
+    EXPECT_EQ(scenes[0]["to"], "HelloWorld");
+    EXPECT_EQ(scenes[0]["transition"], "FadeColor");
+    EXPECT_EQ(effectsSince(start, "mp3/pressbutton.mp3"), key ? 0 : 1);
+  }
+}
+
+TEST_F(ParentArea, OverlapsResolveToOneLinkAndCancelComesFirst) {
+  toParentArea({.overlapArt = true});
+  const Rect cancel = worldBox(byTags({kCancel}));
+  Node* background = byTags({kBackground});
+  const Rect first = worldBox(background->getChildByTag(880));
+  const Rect second = worldBox(background->getChildByTag(881));
+  const Rect tile = worldBox(background->getChildByTag(923));
+
+  // A tile under the second social button: both sound, the button's link alone goes out.
+  const Vec2 tileAndSecond(std::max(tile.minX(), second.minX()) + 2, second.maxY() - 2);
+  ASSERT_TRUE(tile.containsPoint(tileAndSecond) && second.containsPoint(tileAndSecond));
+  ASSERT_FALSE(first.containsPoint(tileAndSecond));
+  size_t start = mark();
+  tap(tileAndSecond);
+  EXPECT_EQ(links(start), std::vector<int>{11});
+  EXPECT_EQ(effectsSince(start, "mp3/pressbutton.mp3"), 2);
+
+  const Vec2 cancelAndFirst(cancel.minX() + 2, cancel.minY() + 2);
+  ASSERT_TRUE(first.containsPoint(cancelAndFirst));
+  start = mark();
+  tap(cancelAndFirst);
+  wait(1);
+  EXPECT_TRUE(links(start).empty());
+  EXPECT_EQ(scenesSince(start), std::vector<std::string>{"HelloWorld"});
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: MIT
+#include "ShellTest.h"
+
+#include <map>
+#include <sstream>
+
+#include "HelloWorld.h"
+#include "VisibleRect.h"
+#include "scene/Node.h"
+
+using namespace rex;
+using nlohmann::json;
+
+namespace {
+constexpr double kLongestScreenChange = 1.5;  // the splash's fade is the longest, 1.0 s
+constexpr int kGateQuestionZ = 2;
+}  // namespace
+
+Rect worldBox(Node* node) {
+  Node* parent = node->parent();
+  const Rect box = node->boundingBox();
+  return parent ? parent->nodeToWorldTransform().applyToRect(box) : box;
+}
+
+Vec2 centre(const Rect& r) {
+  return {r.midX(), r.midY()};
+}
+
+void ShellTest::boot(const Boot& options) {
+  host_.reset();
+  log_.clear();
+  options_ = options;
+  VisibleRect::resetForTests();
+  HeadlessOptions host;
+  if (options.overlapArt) host.resourceRoots.push_back(shell_fixture::overlapRoot());
+  host.resourceRoots.push_back(shell_fixture::root());
+  host.seed = options.seed;
+  host.language = options.language;
+  host.frameWidth = options.frameWidth;
+  host.frameHeight = options.frameHeight;
+  host_ = std::make_unique<HeadlessHost>(host);
+}
+
+void ShellTest::settle() {
+  for (int i = 0; i < 600 && host_->isTransitioning(); ++i) frames(1);
+  ASSERT_FALSE(host_->isTransitioning());
+}
+
+void ShellTest::toTitle() {
+  if (!host_) boot();
+  wait(2.0 + kLongestScreenChange);
+  settle();
+  ASSERT_EQ(running(), "HelloWorld");
+}
+
+void ShellTest::toCorridor() {
+  toTitle();
+  Node* begin = byImage("beginButton.png");
+  ASSERT_NE(begin, nullptr);
+  tap(begin);
+  frames(1);
+  settle();
+  ASSERT_EQ(running(), "SecondScene");
+}
+
+void ShellTest::toDepartment(int room) {
+  toCorridor();
+  Node* door = byTags({101, 102 + room});
+  ASSERT_NE(door, nullptr);
+  tap(door);
+  wait(3.5);
+  frames(2);
+  ASSERT_EQ(running(), "YK_MainLayer");
+}
+
+void ShellTest::openGate() {
+  Node* parentButton = byImage("parentButton.png");
+  ASSERT_NE(parentButton, nullptr);
+  tap(parentButton);
+  ASSERT_NE(byTags({HelloWorld::kGateTag}), nullptr);
+}
+
+std::string ShellTest::gateQuestion() const {
+  Node* gate = byTags({HelloWorld::kGateTag});
+  if (!gate) return {};
+  for (const RefPtr<Node>& child : gate->children())
+    if (child->localZOrder() == kGateQuestionZ && !child->text().empty()) return child->text();
+  return {};
+}
+
+void ShellTest::answerGate(bool right) {
+  const std::vector<int> numbers = numbersIn(gateQuestion(), options_.language);
+  ASSERT_EQ(numbers.size(), 2u) << gateQuestion();
+  std::string answer = std::to_string(numbers[0] + numbers[1]);
+  if (!right) answer.back() = char('0' + (answer.back() - '0' + 1) % 10);
+  for (char digit : answer) {
+    Node* key = host_
+                    ->findNodes([&](Node& n) {
+                      return n.text() == std::string(1, digit) && n.parent() &&
+                             n.parent()->parent() == byTags({HelloWorld::kGateTag});
+                    })
+                    .at(0);
+    tap(key);
+  }
+}
+
+void ShellTest::tap(Node* node) {
+  ASSERT_NE(node, nullptr);
+  tap(centre(worldBox(node)));
+}
+
+Node* ShellTest::byImage(const std::string& image) const {
+  auto found = host_->findByImage(image);
+  return found.empty() ? nullptr : found.front();
+}
+
+Node* ShellTest::byClass(const std::string& className) const {
+  auto found = host_->findNodes([&](Node& n) { return className == n.className(); });
+  return found.empty() ? nullptr : found.front();
+}
+
+const std::vector<json>& ShellTest::events() {
+  for (json& e : host_->events()) log_.push_back(std::move(e));
+  return log_;
+}
+
+std::vector<json> ShellTest::events(const std::string& kind) {
+  return since(0, kind);
+}
+
+std::vector<json> ShellTest::since(size_t mark, const std::string& kind) {
+  std::vector<json> out;
+  const auto& all = events();
+  for (size_t i = mark; i < all.size(); ++i)
+    if (all[i]["kind"] == kind) out.push_back(all[i]);
+  return out;
+}
+
+std::vector<std::string> ShellTest::scenesSince(size_t mark) {
+  std::vector<std::string> out;
+  for (const json& e : since(mark, "scene")) out.push_back(e["to"]);
+  return out;
+}
+
+int ShellTest::effectsSince(size_t mark, const std::string& path) {
+  int n = 0;
+  for (const json& e : since(mark, "effect"))
+    if (e["op"] == "play" && e["path"] == path) ++n;
+  return n;
+}
+
+bool ShellTest::loggedSince(size_t mark, const std::string& text) {
+  for (const json& e : since(mark, "log"))
+    if (e["text"].get<std::string>().find(text) != std::string::npos) return true;
+  return false;
+}
+
+std::vector<int> numbersIn(const std::string& question, const std::string& language) {
+  static const std::map<std::string, std::vector<std::string>> kWords = {
+      {"en", {"two", "three", "four", "five", "six", "seven", "eight", "nine"}},
+      {"fr", {"deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf"}},
+      {"de", {"zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun"}},
+      {"es", {"dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve"}},
+  };
+  auto words = kWords.find(language);
+  const auto& list = words != kWords.end() ? words->second : kWords.at("en");
+  std::string cleaned = question;
+  for (const std::string mark : {"?", "\xC2\xBF", ":"}) {
+    for (size_t at; (at = cleaned.find(mark)) != std::string::npos;)
+      cleaned.replace(at, mark.size(), " ");
+  }
+  std::vector<int> numbers;
+  std::istringstream in(cleaned);
+  for (std::string word; in >> word;) {
+    for (size_t k = 0; k < list.size(); ++k)
+      if (word == list[k]) numbers.push_back(int(k) + 2);
+  }
+  return numbers;
+}
