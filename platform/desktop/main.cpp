@@ -15,6 +15,7 @@
 #include "headless/Driver.h"
 #include "headless/HeadlessHost.h"
 #include "headless/ReplyChannel.h"
+#include "monkey/MonkeyMode.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ const ModeEntry kHeadlessModes[] = {
      "read driver commands on standard input, answer in JSON on standard output"},
     {"--autoplay", rex::autoplay::runHeadless,
      "play every built mini-game to its completion, one line per game (--time-limit S)"},
+    {"--monkey", rex::monkey::runMonkey,
+     "N random events over every screen, a JSON report (--monkey N [--hang-seconds S] [--log])"},
 };
 
 void printUsage(std::FILE* to) {

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: MIT
+#include "monkey/Steering.h"
+
+#include "GameManager.h"
+#include "GameRegistry.h"
+#include "ParentGate.h"
+#include "core/Application.h"
+#include "headless/HeadlessHost.h"
+#include "monkey/Dice.h"
+#include "monkey/Hand.h"
+#include "monkey/Stage.h"
+#include "scene/Node.h"
+
+namespace rex::monkey {
+
+namespace {
+// The department screen numbers its game buttons from this tag (see YK_MainLayer).
+constexpr int kFirstButtonTag = 102;
+constexpr int kMostGames = 8;
+// A mini-game must be gone this long after the back key (its cross-fade takes half a second;
+// a completed game may first finish its 2.5 s overlay).
+constexpr int kLeaveFrames = 4 * 60;
+
+Vec2 centre(const Rect& r) {
+  return {r.midX(), r.midY()};
+}
+
+const GameEntry* builtGame(int department, int game) {
+  const GameEntry* e = GameRegistry::find(department, game);
+  return e && e->scene ? e : nullptr;
+}
+}  // namespace
+
+Steering::Steering(HeadlessHost& host, Hand& hand, Dice& dice)
+    : host_(host), hand_(hand), dice_(dice) {
+  for (int d = 1; d <= GameManager::kDepartmentCount; ++d) {
+    bool any = false;
+    for (int g = 1; g <= kMostGames; ++g) {
+      if (const GameEntry* e = builtGame(d, g)) {
+        builtGames_.insert(e->className);
+        any = true;
+      }
+    }
+    if (any) departmentsWithGames_.push_back(d);
+  }
+}
+
+std::string Steering::leadOn(std::optional<std::string>& fault) {
+  if (host_.isTransitioning()) return {};
+  const std::string screen = host_.runningLayerClass();
+  if (screen == "HelloWorld") return fromTitle();
+  if (screen == "SecondScene") return fromCorridor();
+  if (screen == "YK_MainLayer") return fromDepartment();
+  if (isMiniGame(screen)) return fromGame(screen, fault);
+  if (screen == "ParentScene" || dice_.chance(0.5)) {
+    host_.back();
+    host_.frames(1);
+    return "back";
+  }
+  return {};
+}
+
+std::string Steering::fromTitle() {
+  if (dice_.chance(0.2)) return toParentArea();
+  const std::vector<Target> all = targets();
+  const Target* begin = findImage(all, "beginButton.png");
+  if (!begin) return {};
+  hand_.tap(centre(begin->box), dice_.below(3));
+  return "begin button";
+}
+
+std::string Steering::toParentArea() {
+  const std::vector<Target> all = targets();
+  const Target* parent = findImage(all, "parentButton.png");
+  if (!parent) return {};
+  hand_.tap(centre(parent->box), 0);
+  host_.frames(1);
+  return answerGate() ? "parent area" : "parent button";
+}
+
+// Reads the question on the screen and types its sum on the digit keys.
+bool Steering::answerGate() {
+  const std::string language = Application::instance().currentLanguageCode();
+  const std::vector<Target> all = targets();
+  int answer = 0;
+  for (const Target& t : all) {
+    if (t.text.empty()) continue;
+    for (int a = ParentGate::kSmallest; a <= ParentGate::kLargest && !answer; ++a)
+      for (int b = ParentGate::kSmallest; b <= ParentGate::kLargest && !answer; ++b)
+        if (t.text == ParentGate::question(language, a, b)) answer = a + b;
+  }
+  if (!answer) return false;
+  for (char digit : std::to_string(answer)) {
+    const Target* key = nullptr;
+    for (const Target& t : all)
+      if (t.text == std::string(1, digit) && t.node->parent() &&
+          t.node->parent()->imageName() == "gate key")
+        key = &t;
+    if (!key) return false;
+    hand_.tap(centre(key->box), 0);
+  }
+  return true;
+}
+
+std::string Steering::fromCorridor() {
+  const std::vector<Target> all = targets();
+  std::vector<const Target*> doors;
+  for (int d : departmentsWithGames_)
+    if (const Target* t = findImage(all, "RoomChoose_room" + std::to_string(d) + ".png"))
+      doors.push_back(t);
+  if (doors.empty()) return {};
+  hand_.tap(centre(dice_.pick(doors)->box), dice_.below(3));
+  return "door";
+}
+
+std::string Steering::fromDepartment() {
+  const int department = GameManager::shareGameManger()->gameIndex();
+  std::vector<Node*> buttons;
+  bool anyButton = false;
+  for (int i = 0; i < kMostGames; ++i) {
+    Node* button = host_.findByTagPath({kFirstButtonTag + i});
+    if (!button) continue;
+    anyButton = true;
+    if (builtGame(department, i + 1) && button->numberOfRunningActions() == 0)
+      buttons.push_back(button);
+  }
+  if (!buttons.empty()) {
+    hand_.tap(centre(worldBox(*dice_.pick(buttons))), dice_.below(3));
+    return "game button";
+  }
+  // Buttons up, none of them built (or none will come up): back to the corridor.
+  if (anyButton || dice_.chance(0.3)) {
+    host_.back();
+    host_.frames(1);
+    return "back";
+  }
+  return {};
+}
+
+std::string Steering::fromGame(const std::string& game, std::optional<std::string>& fault) {
+  host_.back();
+  for (int i = 0; i < kLeaveFrames && host_.runningLayerClass() == game; ++i) host_.frames(1);
+  if (host_.runningLayerClass() == game)
+    fault =
+        game + " is still running " + std::to_string(kLeaveFrames / 60) + " s after the back key";
+  return "back";
+}
+
+}  // namespace rex::monkey
