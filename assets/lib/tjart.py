@@ -31,7 +31,8 @@ STEP_FRONT = (96, 118)  # bottom and top of the step's front face
 STEP_BACK = 136         # back edge of the step's top face
 STEP_X = (356, 812)
 COLUMN_X = (688, 790)
-COLUMN_TOP = 588
+COLUMN_TOP = 574  # under the top edge of a 19.5:9 screen (582)
+HEART_Y = 168      # a heart on the column's foot, under the ruler
 TICK_LEFT = COLUMN_X[0]
 MAJOR_TICK, MINOR_TICK = 24, 12  # lengths of the ruler's ticks
 
@@ -79,18 +80,18 @@ def half_extent(centre, low, high):
 
 def minor_ticks():
     """Screen y of the small ticks: evenly between the marks, and on below 4 and above 8 at the
-    mean spacing, from just above the step to just under the column's cap."""
+    mean spacing, from above the heart to just under the column's top."""
     ys = []
     marks = [MARKS[n] for n in sorted(MARKS)]
     for a, b in zip(marks, marks[1:]):
         ys += [a + (b - a) * k / 4 for k in (1, 2, 3)]
     step = (marks[-1] - marks[0]) / 16
     y = marks[0] - step
-    while y > STEP_BACK + 12:
+    while y > HEART_Y + 30:
         ys.append(y)
         y -= step
     y = marks[-1] + step
-    while y < COLUMN_TOP - 30:
+    while y < COLUMN_TOP - 14:
         ys.append(y)
         y += step
     return sorted(ys)

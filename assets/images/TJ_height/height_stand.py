@@ -52,9 +52,9 @@ def column():
     top = tjart.COLUMN_TOP
     parts = [sa.draw(box(x0, tjart.STEP_TOP - 2, x1, top, 22), COLUMN, shade_colour=COLUMN_SHADE,
                      shade_depth=7, hl_opacity=0.0)]
-    # A pink stripe down the right side and a heart on the cap: friendly, not clinical.
-    parts.append(sa.flat(box(x1 - 16, tjart.STEP_TOP + 6, x1 - 9, top - 30, 3.5), TRIM, 0.55))
-    parts.append(sa.draw(sa.heart((x0 + x1) / 2, sy(top - 26), 30), TRIM, sw=OW * 0.8))
+    # A pink stripe down the right side and a heart at the foot: friendly, not clinical.
+    parts.append(sa.flat(box(x1 - 16, tjart.STEP_TOP + 6, x1 - 9, top - 18, 3.5), TRIM, 0.55))
+    parts.append(sa.draw(sa.heart((x0 + x1) / 2 + 6, sy(tjart.HEART_Y), 34), TRIM, sw=OW * 0.8))
     ticks = []
     for y in tjart.minor_ticks():
         ticks.append(sa.line([(x0 + 1, sy(y)), (x0 + tjart.MINOR_TICK, sy(y))], OW * 0.55))
