@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 
 #include "EngineFixture.h"
 #include "actions/Actions.h"
@@ -142,6 +143,66 @@ TEST_F(ActionTrace, EasingReshapesProgressAndKeepsBothEnds) {
     EXPECT_NEAR(node_->position().x, 100, 1e-4);
     EXPECT_EQ(node_->numberOfRunningActions(), 0);
   }
+}
+
+struct TweenCase {
+  const char* name;
+  std::function<void(Node&)> before;  // the state the action finds
+  std::function<RefPtr<FiniteTimeAction>()> make;
+  std::function<float(const Node&)> read;
+  float half, end;  // the value read half way and at the end
+};
+
+TEST_F(ActionTrace, TweensStartFromTheStateTheyFind) {
+  const TweenCase cases[] = {
+      {"rotate to, the short way down", [](Node& n) { n.setRotation(150); },
+       [] { return RotateTo::create(1, 0); }, [](const Node& n) { return n.rotation(); }, 75, 0},
+      {"rotate to, across a whole turn", [](Node& n) { n.setRotation(350); },
+       [] { return RotateTo::create(1, 10); }, [](const Node& n) { return n.rotation(); }, 360,
+       370},
+      {"rotate to, from more than a turn back", [](Node& n) { n.setRotation(-530); },
+       [] { return RotateTo::create(1, 170); }, [](const Node& n) { return n.rotation(); }, -180,
+       -190},
+      {"rotate by", [](Node& n) { n.setRotation(20); }, [] { return RotateBy::create(1, 30); },
+       [](const Node& n) { return n.rotation(); }, 35, 50},
+      {"scale by", [](Node& n) { n.setScale(2); }, [] { return ScaleBy::create(1, 1.5f); },
+       [](const Node& n) { return n.scaleY(); }, 2.5f, 3},
+      {"scale to one axis each", [](Node& n) { n.setScale(0); },
+       [] { return ScaleTo::create(1, 2, 4); }, [](const Node& n) { return n.scaleY(); }, 2, 4},
+      {"fade in from half", [](Node& n) { n.setOpacity(128); }, [] { return FadeIn::create(1); },
+       [](const Node& n) { return float(n.opacity()); }, 192, 255},
+      {"fade out", [](Node& n) { n.setOpacity(200); }, [] { return FadeOut::create(1); },
+       [](const Node& n) { return float(n.opacity()); }, 100, 0},
+  };
+  for (const TweenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.before(*node_);
+    node_->runAction(c.make());
+    frames(2, 0.25f);
+    EXPECT_NEAR(c.read(*node_), c.half, 0.51f);
+    frames(2, 0.25f);
+    EXPECT_NEAR(c.read(*node_), c.end, 1e-4f);
+  }
+}
+
+TEST_F(ActionTrace, ACallBackWithAnObjectKeepsItUntilTheActionGoes) {
+  struct Counted : Ref {
+    explicit Counted(int* alive) : alive(alive) { ++*alive; }
+    ~Counted() override { --*alive; }
+    int* alive;
+  };
+  int alive = 0;
+  Ref* seen = nullptr;
+  node_->runAction(
+      Sequence::create({DelayTime::create(0.5f),
+                        CallFuncO::create([&](Ref* o) { seen = o; }, makeRef<Counted>(&alive)),
+                        CallFuncN::create([&](Node* n) { call(n == node_.get() ? "N" : "?"); })}));
+  EXPECT_EQ(alive, 1);
+  run(1, 0.25f);
+  EXPECT_EQ(seen, nullptr);
+  EXPECT_EQ(run(1, 0.25f), (Lines{"0,0 N@0,0"}));
+  EXPECT_NE(seen, nullptr);
+  EXPECT_EQ(alive, 0);  // the finished sequence let go of it
 }
 
 }  // namespace
