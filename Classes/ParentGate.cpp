@@ -28,6 +28,7 @@ constexpr Size kCardSize{720, 460};
 constexpr float kCardRadius = 40;
 constexpr float kOutlineWidth = 5;
 constexpr Vec2 kShadowOffset{0, -10};
+constexpr uint8_t kShadowOpacity = 40;
 constexpr float kQuestionY = 165;      // above the centre
 constexpr float kQuestionWidth = 660;  // longer questions are scaled down to this
 constexpr float kQuestionFontSize = 30;
@@ -148,21 +149,20 @@ bool ParentGate::init(const std::string& language, std::function<void()> onPasse
   const int second = kSmallest + int(rex::random().arc4random() % span);
   answer_ = std::to_string(first + second);
 
+  const Size visible = Director::instance().visibleSize();
+  centre_ = Director::instance().visibleOrigin() + Vec2(visible.width, visible.height) * 0.5f;
   if (auto dim = LayerColor::create(kDim)) addChild(dim);
   addCard();
-  const Vec2 c =
-      Director::instance().visibleOrigin() + Vec2(Director::instance().visibleSize().width * 0.5f,
-                                                  Director::instance().visibleSize().height * 0.5f);
   if (auto label = textLabel(question(language, first, second), kQuestionFontSize)) {
     const float width = label->contentSize().width;
     if (width > kQuestionWidth) label->setScale(kQuestionWidth / width);
-    label->setPosition(c + Vec2(0, kQuestionY));
-    addChild(label, 2);
+    label->setPosition(centre_ + Vec2(0, kQuestionY));
+    addChild(label, 2, kQuestionTag);
   }
   if (auto typed = textLabel("", kTypedFontSize)) {
-    typed->setPosition(c + Vec2(0, kFieldY));
+    typed->setPosition(centre_ + Vec2(0, kFieldY));
     typedLabel_ = typed.get();
-    addChild(typed, 3);
+    addChild(typed, 3, kTypedTag);
   }
   addKeys();
 
@@ -174,29 +174,25 @@ bool ParentGate::init(const std::string& language, std::function<void()> onPasse
 }
 
 void ParentGate::addCard() {
-  const Size visible = Director::instance().visibleSize();
-  const Vec2 c =
-      Director::instance().visibleOrigin() + Vec2(visible.width * 0.5f, visible.height * 0.5f);
-  if (auto shadow = boxSprite(kCardSize, kCardRadius, kCardFill, "gate card shadow")) {
+  auto texture = roundedBox(kCardSize, kCardRadius, kCardFill, "gate card");
+  if (!texture) return;
+  if (auto shadow = Sprite::createWithTexture(texture)) {
     shadow->setColor(Color3B{0, 0, 0});
-    shadow->setOpacity(40);
-    shadow->setPosition(c + kShadowOffset);
+    shadow->setOpacity(kShadowOpacity);
+    shadow->setPosition(centre_ + kShadowOffset);
     addChild(shadow, 1);
   }
-  if (auto card = boxSprite(kCardSize, kCardRadius, kCardFill, "gate card")) {
-    card->setPosition(c);
+  if (auto card = Sprite::createWithTexture(texture)) {
+    card->setPosition(centre_);
     addChild(card, 1);
   }
   if (auto field = boxSprite(kFieldSize, kFieldSize.height * 0.5f, kFieldFill, "gate field")) {
-    field->setPosition(c + Vec2(0, kFieldY));
+    field->setPosition(centre_ + Vec2(0, kFieldY));
     addChild(field, 2);
   }
 }
 
 void ParentGate::addKeys() {
-  const Size visible = Director::instance().visibleSize();
-  const Vec2 c =
-      Director::instance().visibleOrigin() + Vec2(visible.width * 0.5f, visible.height * 0.5f);
   const float rowWidth = kKeysPerRow * kKeySize.width + (kKeysPerRow - 1) * kKeyGap;
   // 1 to 9, then 0, as on a telephone.
   for (int slot = 0; slot < 10; ++slot) {
@@ -205,7 +201,7 @@ void ParentGate::addKeys() {
     if (!key) continue;
     const int column = slot % kKeysPerRow;
     const float x = -rowWidth * 0.5f + kKeySize.width * 0.5f + column * (kKeySize.width + kKeyGap);
-    key->setPosition(c + Vec2(x, slot < kKeysPerRow ? kFirstRowY : kSecondRowY));
+    key->setPosition(centre_ + Vec2(x, slot < kKeysPerRow ? kFirstRowY : kSecondRowY));
     if (auto label = textLabel(std::to_string(digit), kKeyFontSize)) {
       label->setPosition(kKeySize.width * 0.5f, kKeySize.height * 0.5f);
       key->addChild(label);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "base/Geometry.h"
 #include "base/RefPtr.h"
 #include "scene/Layer.h"
 
@@ -20,6 +21,9 @@ class ParentGate : public rex::Layer {
   static constexpr int kSmallest = 2, kLargest = 9;
   // Beats the title's push buttons, so nothing under the question answers while it is open.
   static constexpr int kTouchPriority = -1000;
+  // The labels of the question and of the digits typed so far.
+  static constexpr int kQuestionTag = 1;
+  static constexpr int kTypedTag = 2;
 
   // A new question (a fresh draw every time); `onPassed` runs once, on the right answer.
   static rex::RefPtr<ParentGate> create(const std::string& language,
@@ -40,6 +44,7 @@ class ParentGate : public rex::Layer {
   void addKeys();
   void press(int digit);
 
+  rex::Vec2 centre_;  // of the visible area: the card's place
   std::function<void()> onPassed_;
   std::string answer_;  // the right sum as decimal digits
   std::string typed_;

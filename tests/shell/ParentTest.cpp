@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
+#include <filesystem>
 #include <set>
 #include <string>
+
+#include <stb/stb_image.h>
 
 #include "HelloWorld.h"
 #include "ParentGate.h"
 #include "ShellTest.h"
+#include "render/OffscreenContext.h"
 #include "scene/Node.h"
 
 using namespace rex;
@@ -182,6 +186,50 @@ TEST_F(ParentArea, OverlapsResolveToOneLinkAndCancelComesFirst) {
   wait(1);
   EXPECT_TRUE(links(start).empty());
   EXPECT_EQ(scenesSince(start), std::vector<std::string>{"HelloWorld"});
+}
+
+// Reads a screenshot; `at` takes design points (y up) on a 1136 x 640 frame.
+struct Shot {
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+  explicit Shot(const std::string& path) {
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    if (data) rgba.assign(data, data + size_t(w) * h * 4);
+    stbi_image_free(data);
+  }
+  Color3B at(int x, int y) const {
+    const uint8_t* p = &rgba[(size_t(h - 1 - y) * w + x) * 4];
+    return {p[0], p[1], p[2]};
+  }
+};
+
+void expectColour(Color3B actual, Color3B expected, const char* what) {
+  EXPECT_NEAR(actual.r, expected.r, 3) << what;
+  EXPECT_NEAR(actual.g, expected.g, 3) << what;
+  EXPECT_NEAR(actual.b, expected.b, 3) << what;
+}
+
+TEST_F(ParentArea, TheQuestionDimsTheTitleAndShowsItsCardAndKeys) {
+  if (!OffscreenContext::create(16, 16)) GTEST_SKIP() << "no off-screen GLES2 here";
+  boot();
+  toTitle();
+  const std::string folder = std::filesystem::temp_directory_path() / "rex-shell-gate";
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(host().screenshot(folder + "/title.png"));
+  openGate();
+  ASSERT_TRUE(host().screenshot(folder + "/gate.png"));
+  const Shot title(folder + "/title.png"), gate(folder + "/gate.png");
+  std::filesystem::remove_all(folder);
+  ASSERT_EQ(gate.w, 1136);
+
+  // Beside the card the title shows through, darker.
+  const Color3B before = title.at(20, 320), after = gate.at(20, 320);
+  for (auto [b, a] : {std::pair{before.r, after.r}, {before.g, after.g}, {before.b, after.b}})
+    EXPECT_NEAR(a, b * (255 - 150) / 255, 3);
+  // The card left of the keys, and key 1 above its digit.
+  expectColour(gate.at(230, 320), {0xFF, 0xF8, 0xE7}, "card");
+  expectColour(gate.at(331, 337), {0xFF, 0xB3, 0x47}, "key 1");
 }
 
 }  // namespace

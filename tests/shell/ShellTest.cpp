@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "HelloWorld.h"
+#include "ParentGate.h"
 #include "VisibleRect.h"
 #include "scene/Node.h"
 
@@ -13,7 +14,6 @@ using nlohmann::json;
 
 namespace {
 constexpr double kLongestScreenChange = 1.5;  // the splash's fade is the longest, 1.0 s
-constexpr int kGateQuestionZ = 2;
 }  // namespace
 
 Rect worldBox(Node* node) {
@@ -81,11 +81,8 @@ void ShellTest::openGate() {
 }
 
 std::string ShellTest::gateQuestion() const {
-  Node* gate = byTags({HelloWorld::kGateTag});
-  if (!gate) return {};
-  for (const RefPtr<Node>& child : gate->children())
-    if (child->localZOrder() == kGateQuestionZ && !child->text().empty()) return child->text();
-  return {};
+  Node* question = byTags({HelloWorld::kGateTag, ParentGate::kQuestionTag});
+  return question ? question->text() : std::string();
 }
 
 void ShellTest::answerGate(bool right) {
@@ -93,14 +90,18 @@ void ShellTest::answerGate(bool right) {
   ASSERT_EQ(numbers.size(), 2u) << gateQuestion();
   std::string answer = std::to_string(numbers[0] + numbers[1]);
   if (!right) answer.back() = char('0' + (answer.back() - '0' + 1) % 10);
-  for (char digit : answer) {
-    Node* key = host_
-                    ->findNodes([&](Node& n) {
-                      return n.text() == std::string(1, digit) && n.parent() &&
-                             n.parent()->parent() == byTags({HelloWorld::kGateTag});
-                    })
-                    .at(0);
-    tap(key);
+  Node* gate = byTags({HelloWorld::kGateTag});
+  for (size_t typed = 0; typed < answer.size(); ++typed) {
+    const std::string digit(1, answer[typed]);
+    auto keys = host_->findNodes(
+        [&](Node& n) { return n.text() == digit && n.parent() && n.parent()->parent() == gate; });
+    ASSERT_EQ(keys.size(), 1u) << digit;
+    tap(keys[0]);
+    // The field shows the digits so far; the last one closes or passes the question.
+    if (typed + 1 < answer.size()) {
+      EXPECT_EQ(byTags({HelloWorld::kGateTag, ParentGate::kTypedTag})->text(),
+                answer.substr(0, typed + 1));
+    }
   }
 }
 
