@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "CompletedLayer.h"
+#include "MiniGameLayer.h"
 #include "base/Ref.h"
 #include "core/Director.h"
 #include "headless/HeadlessHost.h"
@@ -57,6 +58,7 @@ MonkeyReport Monkey::run() {
     play(kind);
     ++report_.events;
     ++report_.kinds[nameOf(int(kind))];
+    ++report_.eventsOn[screen_];
     ++eventsOnScreen_;
     framesBetween();
     readEvents();
@@ -152,9 +154,11 @@ void Monkey::burst() {
     }
     return -1;
   };
+  // The back key now and then only, on the way into a game, or few games would be played.
+  const int back = steering_.isMiniGame(screen_) ? 1 : 10;
   const int n = dice_.between(4, 30);
   for (int i = 0; i < n; ++i) {
-    switch (dice_.weighted({30, 25, 15, 10, 8, 5, 3, 10})) {
+    switch (dice_.weighted({30, 25, 15, back, 8, 5, 3, 10})) {
       case 0:
         if (int id = freeId(); id >= 0) {
           down.emplace_back(id, aim());
@@ -268,7 +272,10 @@ void Monkey::lifecycle() {
 // Half the time a point inside a node shown on the screen, else anywhere on the screen.
 Vec2 Monkey::aim() {
   if (dice_.chance(0.5)) {
-    const std::vector<Target> all = targets();
+    std::vector<Target> all = targets();
+    // Inside a mini-game a child mostly plays with the things of the game, not its back button.
+    if (steering_.isMiniGame(screen_) && dice_.chance(0.9))
+      std::erase_if(all, [](const Target& t) { return t.image == MiniGameLayer::kBackImage; });
     if (!all.empty()) {
       const Rect area = visibleArea();
       const Rect& box = dice_.pick(all).box;
@@ -314,12 +321,16 @@ void Monkey::onScene(const std::string& to) {
   screen_ = to;
   screenSince_ = host_.frameCount();
   eventsOnScreen_ = 0;
+  // A screen reached by a steering move is mostly left by the next move soon, so that the
+  // road from the title leads on into a game before random input turns it back.
+  const bool followOn = steered_ && dice_.chance(0.8);
+  steered_ = false;
   if (steering_.isMiniGame(to))
-    patience_ = dice_.between(60, 400);
+    patience_ = dice_.between(100, 500);
   else if (to == "ParentScene")
     patience_ = dice_.between(5, 40);
   else
-    patience_ = dice_.between(8, 60);
+    patience_ = followOn ? dice_.between(1, 5) : dice_.between(3, 25);
 }
 
 void Monkey::onLog(const std::string& text) {
@@ -354,6 +365,7 @@ void Monkey::steer() {
   if (disobeyed) fault(*disobeyed);
   if (!move.empty()) {
     ++report_.moves[move];
+    steered_ = true;
     // Should the move not lead anywhere, it is tried again a little later.
     patience_ = eventsOnScreen_ + dice_.between(5, 20);
   }

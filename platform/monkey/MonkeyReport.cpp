@@ -13,6 +13,7 @@ nlohmann::json MonkeyReport::toJson() const {
       {"virtualSeconds", double(frames) / 60},
       {"sceneChanges", sceneChanges},
       {"screens", screens},
+      {"eventsOn", eventsOn},
       {"gamesBuilt", gamesBuilt},
       {"gamesVisited", gamesVisited},
       {"completions", completions},

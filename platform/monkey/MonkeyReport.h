@@ -19,8 +19,9 @@ struct MonkeyReport {
   std::map<std::string, int64_t> moves;  // steering moves by name ("door", "back", ...)
   int64_t frames = 0;                    // frames of 1/60 s run
   int64_t sceneChanges = 0;
-  std::map<std::string, int64_t> screens;  // times each screen class came up
-  std::set<std::string> gamesBuilt;        // mini-games in this build
+  std::map<std::string, int64_t> eventsOn;  // random events by the screen they were played on
+  std::map<std::string, int64_t> screens;   // times each screen class came up
+  std::set<std::string> gamesBuilt;         // mini-games in this build
   std::set<std::string> gamesVisited;
   int64_t completions = 0;  // completion overlays shown
   int64_t logLines = 0;

@@ -20,6 +20,10 @@ constexpr int kMostGames = 8;
 // A mini-game must be gone this long after the back key (its cross-fade takes half a second;
 // a completed game may first finish its 2.5 s overlay).
 constexpr int kLeaveFrames = 4 * 60;
+// The department's buttons rise 3.5 s after it opens from the corridor.
+constexpr int kButtonsWaitFrames = 5 * 60;
+// From a touched door to the department: the zoom and the shutting leaves take 3.5 s.
+constexpr int kDoorFrames = 5 * 60;
 
 Vec2 centre(const Rect& r) {
   return {r.midX(), r.midY()};
@@ -110,31 +114,35 @@ std::string Steering::fromCorridor() {
       doors.push_back(t);
   if (doors.empty()) return {};
   hand_.tap(centre(dice_.pick(doors)->box), dice_.below(3));
+  // The corridor zooms into the door and the leaves shut: a child watches.
+  for (int f = 0; f < kDoorFrames && host_.runningLayerClass() == "SecondScene"; ++f)
+    host_.frames(1);
   return "door";
 }
 
 std::string Steering::fromDepartment() {
   const int department = GameManager::shareGameManger()->gameIndex();
-  std::vector<Node*> buttons;
-  bool anyButton = false;
-  for (int i = 0; i < kMostGames; ++i) {
-    Node* button = host_.findByTagPath({kFirstButtonTag + i});
-    if (!button) continue;
-    anyButton = true;
-    if (builtGame(department, i + 1) && button->numberOfRunningActions() == 0)
-      buttons.push_back(button);
-  }
-  if (!buttons.empty()) {
-    hand_.tap(centre(worldBox(*dice_.pick(buttons))), dice_.below(3));
-    return "game button";
-  }
-  // Buttons up, none of them built (or none will come up): back to the corridor.
-  if (anyButton || dice_.chance(0.3)) {
+  bool anyBuilt = false;
+  for (int i = 0; i < kMostGames; ++i) anyBuilt = anyBuilt || builtGame(department, i + 1);
+  if (!anyBuilt) {
     host_.back();
     host_.frames(1);
     return "back";
   }
-  return {};
+  // The buttons come up a few seconds after the screen: a child waits for them.
+  std::vector<Node*> buttons;
+  for (int f = 0; f < kButtonsWaitFrames && buttons.empty(); ++f) {
+    for (int i = 0; i < kMostGames; ++i) {
+      Node* button = host_.findByTagPath({kFirstButtonTag + i});
+      if (button && builtGame(department, i + 1) && button->numberOfRunningActions() == 0)
+        buttons.push_back(button);
+    }
+    if (buttons.empty()) host_.frames(1);
+    if (host_.runningLayerClass() != "YK_MainLayer") return {};
+  }
+  if (buttons.empty()) return {};
+  hand_.tap(centre(worldBox(*dice_.pick(buttons))), dice_.below(3));
+  return "game button";
 }
 
 std::string Steering::fromGame(const std::string& game, std::optional<std::string>& fault) {
