@@ -35,21 +35,22 @@ void Sight::add(const Node& node, bool visible, float opacity) {
   for (const RefPtr<Node>& child : node.children()) add(*child, thing.visible, handed);
 }
 
-std::vector<const Thing*> Sight::all(const std::function<bool(const Thing&)>& match) const {
-  std::vector<const Thing*> out;
+std::vector<Thing> Sight::all(const std::function<bool(const Thing&)>& match) const {
+  std::vector<Thing> out;
   for (const Thing& t : things_) {
-    if (t.seen() && match(t)) out.push_back(&t);
+    if (t.seen() && match(t)) out.push_back(t);
   }
   return out;
 }
 
-std::vector<const Thing*> Sight::all(const std::string& image) const {
+std::vector<Thing> Sight::all(const std::string& image) const {
   return all([&](const Thing& t) { return t.image == image; });
 }
 
-const Thing* Sight::find(const std::string& image) const {
+std::optional<Thing> Sight::find(const std::string& image) const {
   auto found = all(image);
-  return found.empty() ? nullptr : found.back();
+  if (found.empty()) return std::nullopt;
+  return found.back();
 }
 
 bool Sight::hasClass(const std::string& className) const {

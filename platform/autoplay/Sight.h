@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,11 +46,11 @@ class Sight {
   }
 
   const std::vector<Thing>& things() const { return things_; }
-  // Seen things that match, in draw order.
-  std::vector<const Thing*> all(const std::function<bool(const Thing&)>& match) const;
-  std::vector<const Thing*> all(const std::string& image) const;
-  // The topmost seen thing that shows the image, or null.
-  const Thing* find(const std::string& image) const;
+  // Seen things that match, in draw order (copies: a sight is a moment, often a temporary).
+  std::vector<Thing> all(const std::function<bool(const Thing&)>& match) const;
+  std::vector<Thing> all(const std::string& image) const;
+  // The topmost seen thing that shows the image, if any.
+  std::optional<Thing> find(const std::string& image) const;
   // Whether a seen node of that class is on the screen.
   bool hasClass(const std::string& className) const;
 

@@ -81,7 +81,7 @@ Script Tour::run() {
 Script Tour::tapImage(std::string image, std::string what) {
   co_await pilot_.until(
       [&](const Sight& s) {
-        const Thing* t = s.find(image);
+        std::optional<Thing> t = s.find(image);
         return t && t->visible && t->opacity == 255 && !s.transitioning();
       },
       kScreenWait, what);
@@ -105,8 +105,8 @@ Script Tour::waitForButtons(int department) {
       [](const Sight& s) {
         auto buttons = s.all(isAnyGameButton);
         if (!s.showing("YK_MainLayer") || buttons.empty()) return false;
-        for (const Thing* b : buttons) {
-          if (!b->settled()) return false;
+        for (const Thing& b : buttons) {
+          if (!b.settled()) return false;
         }
         return true;
       },
@@ -117,7 +117,7 @@ Script Tour::playGame(int department, int gameNumber) {
   std::string game = GameRegistry::find(department, gameNumber)->className;
   auto button = pilot_.look().all([&](const Thing& t) { return isGameButton(t, gameNumber); });
   if (button.empty()) throw Failure("no button for " + game);
-  co_await pilot_.tap(button.back()->centre());
+  co_await pilot_.tap(button.back().centre());
   co_await pilot_.until([&](const Sight& s) { return s.showing(game); }, kScreenWait,
                         game + " to start");
 
@@ -129,7 +129,7 @@ Script Tour::playGame(int department, int gameNumber) {
     result.failure = "no player knows it (add one to platform/autoplay/PlayerTable.cpp)";
   } else {
     char limit[64];
-    std::snprintf(limit, sizeof limit, "it did not complete within %.0f s", options_.gameTimeLimit);
+    std::snprintf(limit, sizeof limit, "it did not complete within %g s", options_.gameTimeLimit);
     pilot_.setDeadline(options_.gameTimeLimit, limit);
     try {
       co_await player->play(pilot_);

@@ -32,9 +32,10 @@ std::optional<int> numberOf(const Thing& t) {
   return c - '0';
 }
 
-const Thing* dinosaurOf(const Sight& s) {
+std::optional<Thing> dinosaurOf(const Sight& s) {
   auto found = s.all(isDinosaur);
-  return found.empty() ? nullptr : found.back();
+  if (found.empty()) return std::nullopt;
+  return found.back();
 }
 
 bool near(Vec2 a, Vec2 b) {
@@ -66,7 +67,7 @@ Script TJ_HeightPlayer::placeDinosaur(Pilot& pilot) {
     finger.x += kFingerStep;
     pilot.touchMove(finger);
     co_await pilot.frame();
-    const Thing* dino = dinosaurOf(pilot.look());
+    std::optional<Thing> dino = dinosaurOf(pilot.look());
     if (!dino) throw Failure("the dinosaur went away while it was dragged");
     hopped = !near(dino->centre(), bodyStart + (finger - grip));
   }
@@ -88,7 +89,7 @@ Script TJ_HeightPlayer::lowerHeadPiece(Pilot& pilot) {
     finger.y -= kFingerStep / 2;
     pilot.touchMove(finger);
     co_await pilot.frame();
-    const Thing* piece = pilot.look().find(kHeadPiece);
+    std::optional<Thing> piece = pilot.look().find(kHeadPiece);
     if (!piece) throw Failure("the head-piece went away while it was dragged");
     following = near(piece->centre(), finger);
     if (grip.y - finger.y > 300) throw Failure("the head-piece never met the head");
@@ -103,23 +104,23 @@ Script TJ_HeightPlayer::answer(Pilot& pilot) {
   co_await pilot.until(
       [](const Sight& s) {
         auto cards = s.all(kCard);
-        const Thing* gap = s.find(kGap);
+        std::optional<Thing> gap = s.find(kGap);
         if (!gap || !gap->settled() || cards.size() != 3) return false;
-        for (const Thing* c : cards) {
-          if (!c->settled()) return false;
+        for (const Thing& c : cards) {
+          if (!c.settled()) return false;
         }
         return true;
       },
       4, "the ruler with a gap and three cards");
   Sight s = pilot.look();
-  const Thing* gap = s.find(kGap);
+  std::optional<Thing> gap = s.find(kGap);
   std::map<float, int> ruler;  // y -> figure
-  std::map<int, const Thing*> cards;
-  for (const Thing* t : s.all([](const Thing& t) { return numberOf(t).has_value(); })) {
-    if (std::fabs(t->centre().x - gap->centre().x) < kColumnWidth)
-      ruler[t->centre().y] = *numberOf(*t);
+  std::map<int, Vec2> cards;   // figure -> where its card is
+  for (const Thing& t : s.all([](const Thing& t) { return numberOf(t).has_value(); })) {
+    if (std::fabs(t.centre().x - gap->centre().x) < kColumnWidth)
+      ruler[t.centre().y] = *numberOf(t);
     else
-      cards[*numberOf(*t)] = t;
+      cards[*numberOf(t)] = t.centre();
   }
   std::optional<int> missing;
   auto above = ruler.upper_bound(gap->centre().y);
@@ -129,7 +130,7 @@ Script TJ_HeightPlayer::answer(Pilot& pilot) {
     missing = above->second - 1;
   if (!missing || !cards.count(*missing))
     throw Failure("no card shows the number missing from the ruler");
-  co_await pilot.drag(cards[*missing]->centre(), gap->centre(), 20);
+  co_await pilot.drag(cards[*missing], gap->centre(), 20);
 }
 
 }  // namespace rex::autoplay
