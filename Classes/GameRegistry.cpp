@@ -3,16 +3,18 @@
 
 #include <iterator>
 
+#include "NEK/NEK_MazeLayer.h"
 #include "TJ/TJ_HeightLayer.h"
+#include "YK/YK_FilingLayer.h"
 
 namespace {
 
 // Mini-games not built yet have no scene function; the department screen then stays put.
 const GameEntry kGames[] = {
-    {1, 1, "YK_FilingLayer", nullptr},
+    {1, 1, "YK_FilingLayer", &YK_FilingLayer::scene},
     {1, 2, "YK_CorrectionLayer", nullptr},
     {2, 1, "NEK_MatchLayer", nullptr},
-    {2, 2, "NEK_MazeLayer", nullptr},
+    {2, 2, "NEK_MazeLayer", &NEK_MazeLayer::scene},
     {2, 3, "NEK_InflamLayer", nullptr},
     {3, 0, "OrthopedicLayer", nullptr},
     {4, 0, "WardLayer", nullptr},
