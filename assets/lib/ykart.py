@@ -436,7 +436,7 @@ def bubbles():
 BRUSH_SIZE = (280, 110)  # anchor centre; scrub point (0.17, 0.5) = the bristles
 GUN_SIZE = (220, 160)  # anchor (0.6, 0.4); the water lands at (0.1 w - 87, 91 - 0.1 h)
 JET_SIZE, JET_AT = (250, 220), (-48, 93)  # the jet is a child of the gun at JET_AT
-PIPE_SIZE = (240, 200)  # anchor (0.5, 0.9); tip at (0.06, 0.96)
+PIPE_SIZE = (240, 320)  # anchor (0.5, 0.9); tip at (0.06, 0.96); tall, so its top shows
 DRILL_SIZE = (250, 130)  # anchor (0.6, 0.5); bit tip = anchor - (160, 34)
 DRILL_HEAD_SIZE, DRILL_HEAD_AT = (110, 60), (43, 42)  # child of the body
 SPIN_SIZE, SPIN_AT = (70, 60), (23, 25)  # child of the head
@@ -662,11 +662,12 @@ def lamp():
     w, h = LAMP_SIZE
     pic = Pic(w, h)
     lx, ly = pic.local(0.09 * w, 0.75 * h)
-    body = capsule(64, 70, w - 10, 62, 22, "#FFFFFF", "#DCE6EE")
-    band = a.draw(a.rect(150, 44, 16, 44, 8), "#6FA8DC", shade_depth=5, highlight=False)
-    button = a.draw(a.rect(186, 34, 34, 16, 8), "#6FA8DC", shade_depth=4)
-    guide = f'M70,70 Q{f(lx + 2)},{f(70)} {f(lx)},{f(ly + 8)}'
-    shield = a.draw(a.ellipse(56, 66, 10, 22), "#FFB347", shade_depth=4)
+    # The pen lies high in the picture, so it still shows where a wide screen crops the bottom.
+    body = capsule(64, 48, w - 10, 40, 22, "#FFFFFF", "#DCE6EE")
+    band = a.draw(a.rect(150, 22, 16, 44, 8), "#6FA8DC", shade_depth=5, highlight=False)
+    button = a.draw(a.rect(186, 12, 34, 16, 8), "#6FA8DC", shade_depth=4)
+    guide = f'M70,48 Q{f(lx + 2)},{f(50)} {f(lx)},{f(ly + 8)}'
+    shield = a.draw(a.ellipse(56, 44, 10, 22), "#FFB347", shade_depth=4)
     pic.add(f'<path d="{guide}" {dino.stroke(16 + 2 * OW)}/>',
             f'<path d="{guide}" {dino.stroke(16, "#E8EEF3")}/>', body, band, button, shield,
             ellipse(lx, ly + 2, 11, 8, "#8FD3F4", "#5FB8E0", depth=3, sw=OW * 0.8, hl=0.8))
@@ -680,20 +681,26 @@ def lamp_light():
     pic = Pic(LIGHT_SIZE[0], LIGHT_SIZE[1], LIGHT_AT)
     tx, ty = pic.p(0.09 * lw, 0.75 * lh)
     rx0, ry1 = pic.p(0.09 * lw - 60, 0.75 * lh + 100)  # top-left of the beam rectangle
-    gid = a.uid("beam")
+    gid, mid = a.uid("beam"), a.uid("fade")
     pic.defs.append(f'<radialGradient id="{gid}" cx="0.5" cy="0.55" r="0.5">'
                     f'<stop offset="0" stop-color="#F2FBFF" stop-opacity="0.95"/>'
                     f'<stop offset="0.6" stop-color="#7CC8F2" stop-opacity="0.7"/>'
-                    f'<stop offset="1" stop-color="#8FD3F4" stop-opacity="0"/></radialGradient>')
+                    f'<stop offset="1" stop-color="#8FD3F4" stop-opacity="0"/></radialGradient>'
+                    f'<linearGradient id="{mid}g" x1="0" y1="0" x2="0" y2="1">'
+                    f'<stop offset="0" stop-color="#fff" stop-opacity="0"/>'
+                    f'<stop offset="0.2" stop-color="#fff" stop-opacity="1"/></linearGradient>'
+                    f'<mask id="{mid}"><rect width="{LIGHT_SIZE[0]}" height="{LIGHT_SIZE[1]}" '
+                    f'fill="url(#{mid}g)"/></mask>')
     mx, my = (rx0 + tx) / 2, (ry1 + ty) / 2
-    pic.add(f'<ellipse cx="{f(mx)}" cy="{f(my)}" rx="{f(LIGHT_SIZE[0] / 2 - 1)}" ry="{f((ty - ry1) / 2 + 12)}" '
-            f'fill="url(#{gid})"/>')
+    light = [f'<ellipse cx="{f(mx)}" cy="{f(my)}" rx="{f(LIGHT_SIZE[0] / 2 - 1)}" '
+             f'ry="{f((ty - ry1) / 2 + 12)}" fill="url(#{gid})"/>']
     cone = f'M{f(tx - 6)},{f(ty)} L{f(rx0 - 14)},{f(ry1 - 4)} L{f(tx + 14)},{f(ry1 - 4)} L{f(tx + 6)},{f(ty)}Z'
-    pic.add(f'<path d="{cone}" fill="#BDE9FF" opacity="0.8"/>')
+    light.append(f'<path d="{cone}" fill="#BDE9FF" opacity="0.8"/>')
     for k in range(3):
         x = tx - 14 - k * 16
-        pic.add(f'<path d="M{f(tx - 2)},{f(ty - 8)} L{f(x)},{f(ry1 + 14)}" stroke="#FFFFFF" stroke-width="3" '
-                f'stroke-linecap="round" opacity="0.55"/>')
+        light.append(f'<path d="M{f(tx - 2)},{f(ty - 8)} L{f(x)},{f(ry1 + 14)}" stroke="#FFFFFF" stroke-width="3" '
+                     f'stroke-linecap="round" opacity="0.55"/>')
+    pic.add(f'<g mask="url(#{mid})">{"".join(light)}</g>')
     return pic.svg()
 
 
