@@ -17,6 +17,9 @@ DESIGN_H = 640
 STAND_CENTRE = (751, 323)
 DINO_ON_STAND = (471, 269)
 DINO_AT_REST = (231, 230)
+# The dinosaurs stand this far right of their sprite's centre: at rest the tallest one's ear
+# then stays inside a 4:3 screen (whose left edge is at x 141).
+DINO_SHIFT = 34
 ARROW_X = 636
 ARROW_BAND = (318, 523)
 SCALE_X = 760

@@ -42,7 +42,7 @@ def step():
     parts.append(sa.draw(box(x0, bottom, x1, front_top + 6, 12), STEP, shade_depth=6, hl_opacity=0.0))
     parts.append(sa.draw(box(x0 + 6, front_top, x1 - 6, tjart.STEP_BACK, 9), STEP_TOP_FACE,
                          shade=False, hl_opacity=0.35, sw=OW))
-    cx = tjart.DINO_ON_STAND[0]
+    cx = tjart.DINO_ON_STAND[0] + tjart.DINO_SHIFT
     parts.append(footprint(cx - 36, tjart.STEP_TOP - 1, False) + footprint(cx + 36, tjart.STEP_TOP - 1, True))
     return "".join(parts)
 

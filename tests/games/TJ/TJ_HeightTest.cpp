@@ -281,7 +281,8 @@ TEST_F(HeightGame, DinosaurLetGoShortOfTheStandGoesHome) {
     Vec2 grip(home.minX() + home.size.width * c.grip.x, home.minY() + home.size.height * c.grip.y);
     size_t since = mark();
     down(grip);
-    EXPECT_EQ(dino->boundingBox().origin, home.origin) << "it jumped to the finger";
+    EXPECT_NEAR(dino->boundingBox().minX(), home.minX(), 0.01) << "it jumped to the finger";
+    EXPECT_NEAR(dino->boundingBox().minY(), home.minY(), 0.01) << "it jumped to the finger";
     // The stand takes it once its box covers the stand point.
     float dx = c.short_ >= 0 ? kOnStand.x - home.maxX() - c.short_ : c.short_;
     Vec2 to = grip + Vec2(dx, c.dy);
