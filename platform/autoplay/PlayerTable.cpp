@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "autoplay/PlayerTable.h"
 
+#include "autoplay/players/NEK_MazePlayer.h"
 #include "autoplay/players/TJ_HeightPlayer.h"
 
 namespace rex::autoplay {
@@ -19,6 +20,7 @@ std::unique_ptr<GamePlayer> make() {
 
 // One row per mini-game that has a player: its layer class and the player that plays it.
 const PlayerEntry kPlayers[] = {
+    {"NEK_MazeLayer", make<NEK_MazePlayer>},
     {"TJ_HeightLayer", make<TJ_HeightPlayer>},
 };
 
