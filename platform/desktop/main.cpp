@@ -54,7 +54,7 @@ const ModeEntry kHeadlessModes[] = {
     {"--autoplay", rex::autoplay::runHeadless,
      "play every built mini-game to its completion, one line per game (--time-limit S)"},
     {"--monkey", rex::monkey::runMonkey,
-     "N random events over every screen, a JSON report (--monkey N [--hang-seconds S] [--log])"},
+     "N random events over every screen, a JSON report (see docs/robustness.md)"},
 };
 
 void printUsage(std::FILE* to) {

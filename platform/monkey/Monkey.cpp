@@ -337,7 +337,8 @@ void Monkey::onLog(const std::string& text) {
   ++report_.logLines;
   recentLog_.push_back(text);
   if (recentLog_.size() > kRecentLogLines) recentLog_.pop_front();
-  if (startsWith(text, "Assert failed")) fault("engine assertion on " + screen_ + ": " + text);
+  if (!options_.allowAsserts && startsWith(text, "Assert failed"))
+    fault("engine assertion on " + screen_ + ": " + text);
   if (startsWith(text, "USERDEFAULT: cannot write")) fault(text);
   if (startsWith(text, "USERDEFAULT:") && text.find("corrupt") != std::string::npos) fault(text);
 }

@@ -27,6 +27,9 @@ struct MonkeyOptions {
   int64_t events = 1000;
   // Real seconds without a frame before the run counts as hung (see Watchdog); 0: no watchdog.
   double hangSeconds = 60;
+  // Engine assertions in the log are not faults: for runs with resources removed on purpose,
+  // where the loaders assert on what they cannot find.
+  bool allowAsserts = false;
 };
 
 // Random input for the game on a headless host, from the host's seed: taps, long presses,

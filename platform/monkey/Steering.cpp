@@ -82,26 +82,26 @@ std::string Steering::toParentArea() {
   return answerGate() ? "parent area" : "parent button";
 }
 
-// Reads the question on the screen and types its sum on the digit keys.
+// Reads the question on the screen and types its sum on the digit keys (digits the random
+// input typed before make the answer wrong: the question then closes).
 bool Steering::answerGate() {
   const std::string language = Application::instance().currentLanguageCode();
-  const std::vector<Target> all = targets();
   int answer = 0;
-  for (const Target& t : all) {
-    if (t.text.empty()) continue;
+  for (const Target& t : targets()) {
     for (int a = ParentGate::kSmallest; a <= ParentGate::kLargest && !answer; ++a)
       for (int b = ParentGate::kSmallest; b <= ParentGate::kLargest && !answer; ++b)
-        if (t.text == ParentGate::question(language, a, b)) answer = a + b;
+        if (!t.text.empty() && t.text == ParentGate::question(language, a, b)) answer = a + b;
   }
   if (!answer) return false;
   for (char digit : std::to_string(answer)) {
-    const Target* key = nullptr;
-    for (const Target& t : all)
+    // Looked up again for every key: the tap before may have closed the question.
+    std::optional<Vec2> key;
+    for (const Target& t : targets())
       if (t.text == std::string(1, digit) && t.node->parent() &&
           t.node->parent()->imageName() == "gate key")
-        key = &t;
+        key = centre(t.box);
     if (!key) return false;
-    hand_.tap(centre(key->box), 0);
+    hand_.tap(*key, 0);
   }
   return true;
 }
