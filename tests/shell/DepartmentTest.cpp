@@ -198,7 +198,10 @@ TEST_F(DepartmentScreen, TheDinosaurStandsAtItsDesignPointOnAnyScreen) {
   // 4:3 cuts the sides, 19.5:9 the top and bottom.
   for (auto [w, h] : {std::pair{1024, 768}, std::pair{1560, 720}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-    boot({.frameWidth = w, .frameHeight = h});
+    Boot screen;
+    screen.frameWidth = w;
+    screen.frameHeight = h;
+    boot(screen);
     enter(8, 1);
     const Vec2 origin = Director::instance().visibleOrigin();
     const Size size = Director::instance().visibleSize();

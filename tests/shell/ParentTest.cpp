@@ -60,7 +60,10 @@ TEST_F(ParentArea, TheRightAnswerFadesThroughBlackToTheParentArea) {
   std::set<size_t> answerLengths;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.language) + " seed " + std::to_string(c.seed));
-    boot({.seed = c.seed, .language = c.language});
+    Boot device;
+    device.seed = c.seed;
+    device.language = c.language;
+    boot(device);
     toTitle();
     openGate();
     const std::vector<int> asked = numbersIn(gateQuestion(), c.language);
@@ -118,30 +121,35 @@ TEST_F(ParentArea, AWrongAnswerOrTheBackKeyClosesTheQuestion) {
   EXPECT_EQ(calls[0]["call"], "exitGame1");
 }
 
+// Every element is tested in the page's own space, which is the screen's only while the
+// background is exactly the design area.
 TEST_F(ParentArea, TilesAndSocialButtonsSendTheirLinks) {
-  toParentArea();
-  Node* background = byTags({kBackground});
-  const std::pair<int, int> elements[] = {{921, 1}, {922, 2}, {923, 3}, {880, 10}, {881, 11}};
-  for (auto [tag, link] : elements) {
-    const size_t start = mark();
-    tap(background->getChildByTag(tag));
-    EXPECT_EQ(links(start), std::vector<int>{link}) << tag;
-    EXPECT_EQ(effectsSince(start, "mp3/pressbutton.mp3"), 1);
-  }
-
-  // Everywhere on the page: only those five numbers, and the page stays.
-  const size_t start = mark();
-  const Rect cancel = worldBox(byTags({kCancel}));
-  for (float x = 4; x < 1136; x += 24) {
-    for (float y = 4; y < 640; y += 24) {
-      if (!cancel.containsPoint({x, y})) tap({x, y});
+  for (const std::string& art : {std::string(), shell_fixture::wideBackgroundRoot()}) {
+    SCOPED_TRACE(art.empty() ? "1136 x 640 page" : "1280 x 720 page");
+    toParentArea({.firstRoot = art});
+    Node* background = byTags({kBackground});
+    const std::pair<int, int> elements[] = {{921, 1}, {922, 2}, {923, 3}, {880, 10}, {881, 11}};
+    for (auto [tag, link] : elements) {
+      const size_t start = mark();
+      tap(background->getChildByTag(tag));
+      EXPECT_EQ(links(start), std::vector<int>{link}) << tag;
+      EXPECT_EQ(effectsSince(start, "mp3/pressbutton.mp3"), 1);
     }
+
+    // Everywhere on the page: only those five numbers, and the page stays.
+    const size_t start = mark();
+    const Rect cancel = worldBox(byTags({kCancel}));
+    for (float x = 4; x < 1136; x += 24) {
+      for (float y = 4; y < 640; y += 24) {
+        if (!cancel.containsPoint({x, y})) tap({x, y});
+      }
+    }
+    std::set<int> sent;
+    for (int link : links(start)) sent.insert(link);
+    EXPECT_EQ(sent, (std::set<int>{1, 2, 3, 10, 11}));
+    EXPECT_TRUE(scenesSince(start).empty());
+    EXPECT_EQ(running(), "ParentScene");
   }
-  std::set<int> sent;
-  for (int link : links(start)) sent.insert(link);
-  EXPECT_EQ(sent, (std::set<int>{1, 2, 3, 10, 11}));
-  EXPECT_TRUE(scenesSince(start).empty());
-  EXPECT_EQ(running(), "ParentScene");
 }
 
 TEST_F(ParentArea, CancelButtonAndBackKeyFadeThroughWhiteToTheTitle) {
@@ -163,7 +171,7 @@ TEST_F(ParentArea, CancelButtonAndBackKeyFadeThroughWhiteToTheTitle) {
 }
 
 TEST_F(ParentArea, OverlapsResolveToOneLinkAndCancelComesFirst) {
-  toParentArea({.overlapArt = true});
+  toParentArea({.firstRoot = shell_fixture::overlapRoot()});
   const Rect cancel = worldBox(byTags({kCancel}));
   Node* background = byTags({kBackground});
   const Rect first = worldBox(background->getChildByTag(880));

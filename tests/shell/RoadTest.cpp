@@ -113,7 +113,9 @@ TEST_F(Road, FromTheTitleThroughADepartmentAndItsGamesAndBack) {
   for (const json& e : events("scene")) {
     const std::string how = e["transition"].is_null() ? "none" : e["transition"].get<std::string>();
     if (e["to"] == "YK_MainLayer") departments.push_back(how);
-    if (e["to"] == "HelloWorld" && departments.empty()) EXPECT_EQ(how, "Fade");
+    if (e["to"] == "HelloWorld" && departments.empty()) {
+      EXPECT_EQ(how, "Fade");
+    }
   }
   ASSERT_GE(departments.size(), 3u);
   EXPECT_EQ(departments.front(), "none");

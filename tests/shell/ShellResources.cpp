@@ -126,7 +126,7 @@ void writeBase(const std::string& folder) {
   fs::copy_file(kFont, folder + "/fonts/DejaVuSans-Bold.ttf", fs::copy_options::skip_existing);
 }
 
-std::string g_root, g_overlap;
+std::string g_root, g_overlap, g_wide;
 
 }  // namespace
 
@@ -151,9 +151,21 @@ const std::string& overlapRoot() {
   return g_overlap;
 }
 
+const std::string& wideBackgroundRoot() {
+  if (g_wide.empty()) {
+    g_wide = makeFolder();
+    picture(g_wide, "bg.png", {1280, 720});
+    // Narrower than the page's offset from the screen (72 points), so a test in the wrong space
+    // misses them.
+    picture(g_wide, "facebookBtn.png", {120, 60});
+    picture(g_wide, "twitterBtn.png", {120, 60});
+  }
+  return g_wide;
+}
+
 void removeAll() {
   std::error_code ignored;
-  for (std::string* folder : {&g_root, &g_overlap}) {
+  for (std::string* folder : {&g_root, &g_overlap, &g_wide}) {
     if (!folder->empty()) fs::remove_all(*folder, ignored);
     folder->clear();
   }

@@ -28,6 +28,10 @@ const std::string& root();
 // A folder to search before root(): a big first social button that reaches under the cancel
 // button and a wide second one that overlaps the third tile.
 const std::string& overlapRoot();
+// A folder to search before root(): the parent page's background 1280 x 720, wider than the
+// design area like the other backgrounds, so the page's own space is not the screen's; and
+// small social buttons.
+const std::string& wideBackgroundRoot();
 // Deletes both folders.
 void removeAll();
 

@@ -32,7 +32,7 @@ void ShellTest::boot(const Boot& options) {
   options_ = options;
   VisibleRect::resetForTests();
   HeadlessOptions host;
-  if (options.overlapArt) host.resourceRoots.push_back(shell_fixture::overlapRoot());
+  if (!options.firstRoot.empty()) host.resourceRoots.push_back(options.firstRoot);
   host.resourceRoots.push_back(shell_fixture::root());
   host.seed = options.seed;
   host.language = options.language;

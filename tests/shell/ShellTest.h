@@ -24,7 +24,7 @@ class ShellTest : public ::testing::Test {
     uint64_t seed = 1;
     std::string language = "en";
     int frameWidth = 1136, frameHeight = 640;
-    bool overlapArt = false;  // search shell_fixture::overlapRoot() first
+    std::string firstRoot;  // a folder searched before the fixture (one of its variants)
   };
 
   void TearDown() override { host_.reset(); }
