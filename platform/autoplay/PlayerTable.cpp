@@ -3,6 +3,7 @@
 
 #include "autoplay/players/NEK_MazePlayer.h"
 #include "autoplay/players/TJ_HeightPlayer.h"
+#include "autoplay/players/YK_FilingPlayer.h"
 
 namespace rex::autoplay {
 
@@ -22,6 +23,7 @@ std::unique_ptr<GamePlayer> make() {
 const PlayerEntry kPlayers[] = {
     {"NEK_MazeLayer", make<NEK_MazePlayer>},
     {"TJ_HeightLayer", make<TJ_HeightPlayer>},
+    {"YK_FilingLayer", make<YK_FilingPlayer>},
 };
 
 }  // namespace
