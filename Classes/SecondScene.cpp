@@ -128,7 +128,7 @@ void SecondScene::onTouchesBegan(const std::vector<Touch*>& touches) {
 int SecondScene::roomAt(Vec2 t) const {
   Node* overlay = getChildByTag(kOverlayTag);
   if (!overlay) return 0;
-  // Only the horizontal frame: the overlay stands on the screen's bottom edge.
+  // Only the horizontal offset: the overlay is as tall as the screen, so rooms keep screen y.
   const Vec2 inOverlay(t.x - (overlay->position().x - overlay->contentSize().width * 0.5f), t.y);
   for (int n = 1; n <= kRoomCount; ++n) {
     Node* room = overlay->getChildByTag(kFirstRoomTag + n - 1);
@@ -144,8 +144,7 @@ void SecondScene::zoomInto(int n) {
   const Room& room = kRooms[n - 1];
   const Vec2 z = room.zoom;
   const Vec2 anchor(z.x / kDesignWidth, z.y / kDesignHeight);
-  // The overlay starts on the door's side of the zoom point and the corridor drifts the other
-  // way, so the door seems to come towards the player.
+  // The two picture planes start and drift apart by column while they grow, for depth.
   Vec2 overlayAt = z, corridorTo(z.x + kCorridorShift, z.y);
   if (room.column == Column::Left) {
     overlayAt = Vec2(z.x + kCorridorShift, z.y);

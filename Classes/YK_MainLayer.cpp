@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "YK_MainLayer.h"
 
+#include <cstdio>
+
 #include "DoorLayer.h"
 #include "GameManager.h"
 #include "LayerFactory.h"
