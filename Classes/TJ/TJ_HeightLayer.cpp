@@ -224,7 +224,10 @@ void TJ_HeightLayer::showDegrees() {
 }
 
 void TJ_HeightLayer::showAnswers() {
-  slots_.assign(std::begin(kSlots), std::end(kSlots));
+  // The slots sit on the screen's bottom edge; on screens wider than the design area that edge
+  // rises with the visible origin, so the cards would otherwise be cut in half.
+  slots_.clear();
+  for (Vec2 slot : kSlots) slots_.push_back(slot + Vec2(0, visibleOrigin_.y));
   std::vector<std::string> numbers;
   for (int n = kLowestNumber; n <= kHighestNumber; ++n) numbers.push_back(std::to_string(n));
   randomlySort(numbers);

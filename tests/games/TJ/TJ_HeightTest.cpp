@@ -488,3 +488,19 @@ TEST_F(HeightGame, RightCardInTheGapCompletesTheGame) {
 }
 
 }  // namespace
+
+TEST_F(HeightGame, AnswerCardsRiseWithTheBottomEdgeOfWideScreens) {
+  frameWidth_ = 1560;  // 19.5:9: the bottom 58 design points are cut off
+  frameHeight_ = 720;
+  boot(1);
+  placeDinosaur();
+  lowerArrow();
+  const float bottom = Director::instance().visibleOrigin().y;
+  ASSERT_GT(bottom, 50);
+  for (int j = 0; j < 3; ++j) {
+    Node* card = tagged(TJ_HeightLayer::kFirstAnswerTag + j);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->position(), kSlots[j] + Vec2(0, bottom));
+    EXPECT_GE(card->boundingBox().minY(), bottom) << "card " << j << " is cut off";
+  }
+}
