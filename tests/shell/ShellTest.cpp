@@ -63,16 +63,6 @@ void ShellTest::toCorridor() {
   ASSERT_EQ(running(), "SecondScene");
 }
 
-void ShellTest::toDepartment(int room) {
-  toCorridor();
-  Node* door = byTags({101, 102 + room});
-  ASSERT_NE(door, nullptr);
-  tap(door);
-  wait(3.5);
-  frames(2);
-  ASSERT_EQ(running(), "YK_MainLayer");
-}
-
 void ShellTest::openGate() {
   Node* parentButton = byImage("parentButton.png");
   ASSERT_NE(parentButton, nullptr);

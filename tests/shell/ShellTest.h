@@ -37,7 +37,6 @@ class ShellTest : public ::testing::Test {
   // Each step waits until its screen is running and no transition is left.
   void toTitle();
   void toCorridor();
-  void toDepartment(int room);
   void openGate();
   // Reads the gate's question, taps its answer (or a wrong one) on the keys.
   void answerGate(bool right);
