@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +22,24 @@ struct Font {
   stbtt_fontinfo info{};
 };
 
+// stb_truetype trusts the offsets a font gives: a font cut short (a full disk, a broken copy)
+// would have it read past the end of the data. Every table the font's directory names at
+// `offset` must lie inside the data.
+bool tablesInside(const std::string& data, size_t offset) {
+  auto byte = [&](size_t at) { return uint32_t(uint8_t(data[at])); };
+  auto u16 = [&](size_t at) { return byte(at) << 8 | byte(at + 1); };
+  auto u32 = [&](size_t at) { return u16(at) << 16 | u16(at + 2); };
+  constexpr size_t kHeader = 12, kRecord = 16;  // sfnt header, one table record
+  if (offset + kHeader > data.size()) return false;
+  const size_t tables = u16(offset + 4);
+  if (offset + kHeader + tables * kRecord > data.size()) return false;
+  for (size_t i = 0; i < tables; ++i) {
+    const size_t record = offset + kHeader + i * kRecord;
+    if (uint64_t(u32(record + 8)) + u32(record + 12) > data.size()) return false;
+  }
+  return true;
+}
+
 // Fonts by name, read once for the process.
 std::shared_ptr<Font> loadFont(const std::string& name) {
   static std::unordered_map<std::string, std::shared_ptr<Font>> fonts;
@@ -33,8 +52,11 @@ std::shared_ptr<Font> loadFont(const std::string& name) {
   auto font = std::make_shared<Font>();
   font->data = std::move(*contents);
   const auto* bytes = reinterpret_cast<const unsigned char*>(font->data.data());
-  int offset = stbtt_GetFontOffsetForIndex(bytes, 0);
-  if (offset < 0 || !stbtt_InitFont(&font->info, bytes, offset)) {
+  // A collection's header, read before the first font's offset is known, takes 16 bytes.
+  constexpr size_t kSmallestHeader = 16;
+  int offset = font->data.size() < kSmallestHeader ? -1 : stbtt_GetFontOffsetForIndex(bytes, 0);
+  if (offset < 0 || !tablesInside(font->data, size_t(offset)) ||
+      !stbtt_InitFont(&font->info, bytes, offset)) {
     log("LABEL: %s is not a TrueType font", name.c_str());
     return nullptr;
   }
