@@ -36,8 +36,8 @@ constexpr float kCompleteDelay = 1.0f;  // seconds from the applause to the over
 constexpr const char* kTouchInSound = "mp3/NEK/NEK_mass_touchIn.mp3";
 constexpr const char* kContactSound = "mp3/NEK/NEK_mass_contact.mp3";
 constexpr const char* kOutSound = "mp3/NEK/NEK_mass_out.mp3";
-// Asked for at the top of the resources, not in mp3/.
-constexpr const char* kApplause = "sound_guzhang.mp3";
+// The maze's own applause, asked for at the top of the resources (not the frame's, in mp3/).
+constexpr const char* kAllOutApplause = "sound_guzhang.mp3";
 
 std::string ballName(int index) {
   return std::to_string(index + 1);
@@ -126,7 +126,7 @@ void NEK_MazeLayer::ballLeft(b2Body* body, Node* sprite) {
   world_->DestroyBody(body);
   sprite->removeFromParent(true);
   if (outCount_ != kBallCount) return;
-  AudioEngine::instance().playEffect(kApplause);
+  AudioEngine::instance().playEffect(kAllOutApplause);
   runAction(Sequence::create(
       {DelayTime::create(kCompleteDelay), CallFunc::create([this] { gameCompleted(); })}));
 }

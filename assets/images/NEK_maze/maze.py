@@ -251,21 +251,21 @@ def face():
 
 
 def maze_floor():
-    """The floor the balls roll on: a lighter panel inside the head, bounded by the walls' centre
-    lines, and the tube's inside from the head's cheek to the picture's edge (drawn over the
-    head's outline, which the tube breaks through)."""
+    """The floor the balls roll on: the tube's inside from the picture's edge into the head's
+    cheek (over the head's outline, which the tube breaks through), then a lighter panel inside
+    the head, bounded by the walls' centre lines."""
     c = nm.WALL / 2
-    panel = nm.frame_line() + [(nm.EXIT_END, nm.SHELF_Y)]
-    clip = sa.uid("c")
-    parts = [f'<defs><clipPath id="{clip}"><path d="{line_d(nm.head_outline(), True)}"/></clipPath></defs>',
-             f'<path d="{line_d(panel, True)}" fill="{MAZE_FLOOR}" clip-path="url(#{clip})"/>']
     x0, y0 = P(nm.EXIT_END, nm.SHELF_Y)
-    x1, y1 = P(nm.LEFT - c, nm.BOTTOM - c)
-    parts.append(sa.flat(sa.rect(x0, y0, x1 - x0, y1 - y0), TUBE))
+    x1, y1 = P(-nm.HEAD_HALF_W + nm.HEAD_BOTTOM_CORNER, nm.BOTTOM - c)
+    parts = [sa.flat(sa.rect(x0, y0, x1 - x0, y1 - y0), TUBE)]
     # Soft stripes inside the tube, so it reads as a tunnel the balls roll out through.
     for x in range(int(x0) + 30, int(P(-nm.HEAD_HALF_W, 0)[0]) - 10, 46):
         parts.append(f'<path d="M{x},{fmt(y0 + 14)} L{x - 16},{fmt(y1 - 14)}" stroke="#FFFFFF" '
                      f'stroke-width="10" stroke-linecap="round" opacity="0.7"/>')
+    panel = nm.frame_line() + [(nm.EXIT_END, nm.SHELF_Y)]
+    clip = sa.uid("c")
+    parts.append(f'<defs><clipPath id="{clip}"><path d="{line_d(nm.head_outline(), True)}"/></clipPath></defs>')
+    parts.append(f'<path d="{line_d(panel, True)}" fill="{MAZE_FLOOR}" clip-path="url(#{clip})"/>')
     return "".join(parts)
 
 

@@ -1,0 +1,455 @@
+// SPDX-License-Identifier: MIT
+// The head maze played by tilt and by finger on the headless host, with the built pictures,
+// walls and sounds.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "AppDelegate.h"
+#include "GameManager.h"
+#include "LayerFactory.h"
+#include "NEK/NEK_MazeLayer.h"
+#include "core/Director.h"
+#include "core/GLView.h"
+#include "headless/HeadlessHost.h"
+#include "scene/Node.h"
+
+using namespace rex;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kTouchInSound = "mp3/NEK/NEK_mass_touchIn.mp3";
+constexpr const char* kContactSound = "mp3/NEK/NEK_mass_contact.mp3";
+constexpr const char* kOutSound = "mp3/NEK/NEK_mass_out.mp3";
+constexpr const char* kApplause = "sound_guzhang.mp3";
+constexpr const char* kFrameApplause = "mp3/sound_guzhang.mp3";
+constexpr const char* kButtonSound = "mp3/pressbutton.mp3";
+const Vec2 kStarts[] = {{516, 286}, {560, 286}, {607, 340}};
+const Vec2 kBackButton(60, 580);  // (ox + 60, h - 60) on the 1136 x 640 screen
+constexpr float kPointsPerMetre = 32;
+constexpr double kFrame = 1.0 / 60;
+
+// The way out of the real maze on the 1136 x 640 screen (picture centre (568, 320)): up in the
+// chamber, over the other balls, to its right end, down the shaft past the shelf's round end,
+// back along the bottom corridor and out of the tube past the left edge.
+constexpr float kOverTheBalls = 400;
+const std::vector<Vec2> kWayOut = {{880, kOverTheBalls}, {880, 184}, {-80, 184}};
+
+// The mini-game's layer at once, as the department's second game button starts it, with the
+// entry reasons it leaves with.
+class ReasonRecordingMaze : public NEK_MazeLayer {
+ public:
+  static inline std::vector<int> reasons;
+  static RefPtr<Scene> scene() { return sceneWithLayer<ReasonRecordingMaze>(); }
+  static RefPtr<ReasonRecordingMaze> create() { return createLayer<ReasonRecordingMaze>(); }
+  void goBack(RefPtr<BoxedInt> reason) override {
+    reasons.push_back(reason ? reason->value() : -1);
+    NEK_MazeLayer::goBack(reason);
+  }
+};
+
+class StraightToMaze : public AppDelegate {
+ public:
+  bool applicationDidFinishLaunching() override {
+    Director& director = Director::instance();
+    if (GLView* view = director.glView())
+      view->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::NoBorder);
+    director.setAnimationInterval(1.0 / 60);
+    GameManager::shareGameManger()->setGameIndex(2);
+    director.runWithScene(ReasonRecordingMaze::scene());
+    return true;
+  }
+};
+
+// A resource folder searched before the built one, holding a maze without walls: the balls go
+// wherever gravity takes them, off any edge of the screen.
+class OpenMaze {
+ public:
+  OpenMaze() {
+    dir_ = std::filesystem::temp_directory_path() / ("rex-nek-open-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    std::ofstream plist(dir_ / NEK_MazeLayer::kShapeFile);
+    plist << R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>metadata</key><dict><key>format</key><integer>1</integer><key>ptm_ratio</key><real>32</real></dict>
+<key>bodies</key><dict>
+<key>head</key><dict><key>anchorpoint</key><string>{0.5,0.5}</string><key>fixtures</key><array>
+<dict><key>density</key><real>0</real><key>friction</key><real>0.4</real><key>restitution</key><real>0</real>
+<key>filter_categoryBits</key><integer>1</integer><key>filter_maskBits</key><integer>65535</integer>
+<key>filter_groupIndex</key><integer>0</integer><key>isSensor</key><false/>
+<key>fixture_type</key><string>POLYGON</string>
+<key>polygons</key><array><array><string>{5000,5000}</string><string>{5010,5000}</string><string>{5000,5010}</string></array></array></dict>
+</array></dict>)";
+    for (int n = 1; n <= 3; ++n) {
+      plist << "<key>ball" << n << R"(</key><dict><key>anchorpoint</key><string>{0.5,0.5}</string>
+<key>fixtures</key><array><dict><key>density</key><real>1</real><key>friction</key><real>0.4</real>
+<key>restitution</key><real>0.35</real><key>filter_categoryBits</key><integer>1</integer>
+<key>filter_maskBits</key><integer>65535</integer><key>filter_groupIndex</key><integer>0</integer>
+<key>isSensor</key><false/><key>fixture_type</key><string>CIRCLE</string>
+<key>circle</key><dict><key>radius</key><real>21</real><key>position</key><string>{0,0}</string></dict>
+</dict></array></dict>)";
+    }
+    plist << "</dict></dict></plist>\n";
+  }
+  ~OpenMaze() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  std::string root() const { return dir_.string(); }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+class MazeGame : public ::testing::Test {
+ protected:
+  void TearDown() override { host_.reset(); }
+
+  void boot(bool open = false) {
+    host_.reset();
+    log_.clear();
+    ReasonRecordingMaze::reasons.clear();
+    HeadlessOptions options;
+    openMaze_.reset();
+    if (open) {
+      openMaze_ = std::make_unique<OpenMaze>();
+      options.resourceRoots.push_back(openMaze_->root());
+    }
+    options.resourceRoots.push_back(REX_RESOURCE_DIR);
+    options.delegate = [] { return std::make_unique<StraightToMaze>(); };
+    host_ = std::make_unique<HeadlessHost>(options);
+    frames(1);
+    ASSERT_EQ(host_->runningLayerClass(), "NEK_MazeLayer");
+  }
+
+  Node* ball(int i) const { return host_->findByTagPath({NEK_MazeLayer::kFirstBallTag + i}); }
+  int ballsLeft() const {
+    int n = 0;
+    for (int i = 0; i < 3; ++i) n += ball(i) != nullptr;
+    return n;
+  }
+
+  void frames(int n) { host_->frames(n); }
+  void wait(double s) { host_->wait(s); }
+  void down(Vec2 p) {
+    host_->touchDown(p);
+    frames(1);
+  }
+  void move(Vec2 p) {
+    host_->touchMove(p);
+    frames(1);
+  }
+  void up(Vec2 p) {
+    host_->touchUp(p);
+    frames(1);
+  }
+  void accel(float x, float y, float z) {
+    host_->accel(x, y, z);
+    frames(1);
+  }
+
+  // Takes ball i by its middle and leads it along the way out, six points a frame, until it is
+  // gone; the finger stays down where it was then.
+  Vec2 carryOut(int i) {
+    Vec2 finger = ball(i)->position();
+    down(finger);
+    std::vector<Vec2> way = {{finger.x, kOverTheBalls}};
+    way.insert(way.end(), kWayOut.begin(), kWayOut.end());
+    for (Vec2 to : way) {
+      while (finger.distance(to) > 0.5f && ball(i)) {
+        Vec2 step = to - finger;
+        float d = step.length();
+        finger = d <= 6 ? to : finger + step * (6 / d);
+        move(finger);
+      }
+    }
+    return finger;
+  }
+
+  // Events since boot, kept.
+  const std::vector<json>& log() {
+    for (json& e : host_->events()) log_.push_back(std::move(e));
+    return log_;
+  }
+  size_t mark() { return log().size(); }
+  int effects(size_t since, const std::string& path) {
+    int n = 0;
+    const auto& events = log();
+    for (size_t i = since; i < events.size(); ++i) {
+      const json& e = events[i];
+      if (e["kind"] == "effect" && e["op"] == "play" && e["path"] == path) ++n;
+    }
+    return n;
+  }
+  std::vector<std::string> scenes(size_t since) {
+    std::vector<std::string> out;
+    const auto& events = log();
+    for (size_t i = since; i < events.size(); ++i) {
+      if (events[i]["kind"] == "scene") out.push_back(events[i]["to"]);
+    }
+    return out;
+  }
+  std::vector<Node*> overlays() const {
+    return host_->findNodes([](Node& n) { return std::string(n.className()) == "CompletedLayer"; });
+  }
+
+  std::unique_ptr<OpenMaze> openMaze_;
+  std::unique_ptr<HeadlessHost> host_;
+  std::vector<json> log_;
+};
+
+TEST_F(MazeGame, BallsStartInTheChamberAndRestOnItsFloor) {
+  boot();
+  // One frame has passed: they have begun to fall.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(ball(i)->position().x, kStarts[i].x, 0.01) << "ball " << i + 1;
+    EXPECT_NEAR(ball(i)->position().y, kStarts[i].y, 0.2) << "ball " << i + 1;
+  }
+  wait(2);
+  // Straight down onto the shelf (its top 57 points under the picture's centre), side by side.
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE("ball " + std::to_string(i + 1));
+    EXPECT_NEAR(ball(i)->position().y, 320 - 57 + 21, 1.0);
+    EXPECT_NEAR(ball(i)->position().x, kStarts[i].x, 1.0);
+  }
+}
+
+TEST_F(MazeGame, GravityFollowsTheAccelerometer) {
+  struct Case {
+    const char* name;
+    std::optional<Vec2> readingXY;  // none: no reading yet
+    float z;
+    Vec2 gravity;  // m/s^2 that the balls fall with
+  };
+  const Case cases[] = {
+      {"before the first reading, straight down", std::nullopt, 0, {0, -10}},
+      {"upright", Vec2(0, -1), 0, {0, -15}},
+      {"on its side, z ignored", Vec2(1, 0), -0.9f, {15, 0}},
+      {"leaning up and left", Vec2(-0.5f, 0.4f), 0.7f, {-7.5f, 6}},
+      {"lying flat", Vec2(0, 0), -1, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    boot(/*open=*/true);
+    if (c.readingXY) accel(c.readingXY->x, c.readingXY->y, c.z);
+    // Three looks m frames apart: under a steady pull the second difference of the position is
+    // g (m dt)^2, whatever the speed already was.
+    const int m = 12;
+    Vec2 p0 = ball(0)->position();
+    frames(m);
+    Vec2 p1 = ball(0)->position();
+    frames(m);
+    Vec2 p2 = ball(0)->position();
+    Vec2 g = (p2 - p1 * 2 + p0) * float(1 / (m * kFrame * m * kFrame * kPointsPerMetre));
+    EXPECT_NEAR(g.x, c.gravity.x, 0.05f + std::fabs(c.gravity.x) * 0.01f);
+    EXPECT_NEAR(g.y, c.gravity.y, 0.05f + std::fabs(c.gravity.y) * 0.01f);
+  }
+}
+
+TEST_F(MazeGame, OnlyTheLeftEdgeCountsAndEachBallOnce) {
+  struct Case {
+    const char* name;
+    Vec2 reading;
+    bool out;  // the balls leave past the left edge
+  };
+  const Case cases[] = {
+      {"off the bottom", {0, -1}, false},
+      {"off the top", {0, 1}, false},
+      {"off the right", {1, 0}, false},
+      {"off the left", {-1, 0}, true},
+      {"off the left, far below the screen", {-0.7f, -0.7f}, true},
+      {"off the left, far above it", {-0.7f, 0.7f}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    boot(/*open=*/true);
+    size_t since = mark();
+    accel(c.reading.x, c.reading.y, 0);
+    wait(2.5);
+    if (!c.out) {
+      EXPECT_EQ(ballsLeft(), 3);
+      EXPECT_EQ(effects(since, kOutSound), 0);
+      // Still far off the screen and never counted.
+      for (int i = 0; i < 3; ++i) EXPECT_GT(ball(i)->position().x, NEK_MazeLayer::kOutX);
+      continue;
+    }
+    EXPECT_EQ(ballsLeft(), 0);
+    EXPECT_EQ(effects(since, kOutSound), 3);
+    EXPECT_EQ(effects(since, kApplause), 1);
+    // The balls' bodies went with them: nothing more is counted, the game completes once.
+    wait(3.5);
+    EXPECT_EQ(effects(since, kOutSound), 3);
+    EXPECT_EQ(effects(since, kApplause), 1);
+    EXPECT_EQ(scenes(since), std::vector<std::string>{"YK_MainLayer"});
+    EXPECT_EQ(ReasonRecordingMaze::reasons, std::vector<int>{2});
+  }
+}
+
+TEST_F(MazeGame, WallsAreSilentAndBallsBonk) {
+  boot();
+  size_t since = mark();
+  // Dropping onto the shelf: balls on walls only.
+  wait(1.5);
+  EXPECT_EQ(effects(since, kContactSound), 0);
+  // Rolled into the chamber's left end, the balls run into one another.
+  accel(-1, -0.2f, 0);
+  wait(2.5);
+  EXPECT_GE(effects(since, kContactSound), 2);
+  EXPECT_EQ(ballsLeft(), 3) << "the chamber's left end is closed";
+}
+
+TEST_F(MazeGame, AFingerAloneCarriesEveryBallOutAndLetsGoOfEach) {
+  boot();
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE("ball " + std::to_string(i + 1));
+    size_t since = mark();
+    Vec2 finger = carryOut(i);
+    EXPECT_EQ(effects(since, kTouchInSound), 1);
+    EXPECT_EQ(ball(i), nullptr) << "it is still in the maze";
+    EXPECT_EQ(effects(since, kOutSound), 1);
+    // The finger is still down where the ball left; it holds nothing now.
+    move(finger + Vec2(0, 80));
+    up(finger + Vec2(0, 80));
+    for (int j = i + 1; j < 3; ++j) EXPECT_NE(ball(j), nullptr);
+  }
+  EXPECT_EQ(ReasonRecordingMaze::reasons, std::vector<int>{}) << "left before the overlay";
+}
+
+TEST_F(MazeGame, ABallLeavingUnderTheFingerFreesItForTheNextBall) {
+  boot();
+  wait(1);
+  Vec2 finger = carryOut(0);
+  ASSERT_EQ(ball(0), nullptr);
+  // The same finger, never lifted, goes on; a second finger then takes another ball at once.
+  move(finger + Vec2(40, 0));
+  size_t since = mark();
+  host_->touchDown(ball(1)->position(), 1);
+  frames(1);
+  EXPECT_EQ(effects(since, kTouchInSound), 1);
+  Vec2 before = ball(1)->position();
+  host_->touchMove(before + Vec2(0, 60), 1);
+  wait(0.5);
+  EXPECT_GT(ball(1)->position().y, before.y + 40) << "the second finger does not hold it";
+}
+
+TEST_F(MazeGame, ATouchTakenAwayLetsTheBallGo) {
+  boot();
+  wait(1);
+  Vec2 grip = ball(1)->position();
+  down(grip);
+  move(grip + Vec2(0, 70));
+  wait(0.5);
+  ASSERT_GT(ball(1)->position().y, grip.y + 50);
+  host_->touchCancel(grip + Vec2(0, 70));
+  wait(1.5);
+  EXPECT_NEAR(ball(1)->position().y, grip.y, 1.0) << "it still hangs where the finger was";
+  // And the next touch takes a ball again.
+  size_t since = mark();
+  down(ball(2)->position());
+  EXPECT_EQ(effects(since, kTouchInSound), 1);
+}
+
+TEST_F(MazeGame, TheThirdBallOutApplaudsAndCompletesAtZ10) {
+  boot();
+  carryOut(0);
+  up(Vec2(-80, 184));
+  carryOut(1);
+  up(Vec2(-80, 184));
+  size_t since = mark();
+  Vec2 finger = carryOut(2);
+  EXPECT_EQ(effects(since, kOutSound), 1);
+  EXPECT_EQ(effects(since, kApplause), 1);
+  EXPECT_EQ(effects(since, kFrameApplause), 0);
+  up(finger);
+  wait(0.95);
+  EXPECT_TRUE(overlays().empty());
+  wait(0.1);
+  std::vector<Node*> shown = overlays();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]->parent(), host_->runningLayer());
+  EXPECT_EQ(shown[0]->localZOrder(), 10);
+  EXPECT_EQ(host_->findByTagPath({NEK_MazeLayer::kBackTag})->localZOrder(), 100);
+  // Touches are off: the back button does nothing now.
+  down(kBackButton);
+  up(kBackButton);
+  EXPECT_EQ(effects(since, kButtonSound), 0);
+  wait(2.3);
+  EXPECT_EQ(host_->runningLayerClass(), "NEK_MazeLayer");
+  wait(0.3);
+  EXPECT_EQ(scenes(since), std::vector<std::string>{"YK_MainLayer"});
+  EXPECT_EQ(ReasonRecordingMaze::reasons, std::vector<int>{2});
+  EXPECT_EQ(effects(since, kApplause), 1);
+  EXPECT_EQ(effects(since, kFrameApplause), 0);
+}
+
+TEST_F(MazeGame, BackButtonAndBackKeyLeaveWithReasonOne) {
+  struct Case {
+    const char* name;
+    bool key;
+    bool ballUnderButton;
+    bool afterCompletion;
+  };
+  const Case cases[] = {
+      {"the back key", true, false, false},
+      {"the back button", false, false, false},
+      {"the back button over a ball, which is taken too", false, true, false},
+      {"the back key under the overlay", true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    boot(/*open=*/c.ballUnderButton || c.afterCompletion);
+    Node* back = host_->findByTagPath({NEK_MazeLayer::kBackTag});
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->localZOrder(), 100);
+    EXPECT_EQ(back->position(), kBackButton);
+    if (c.ballUnderButton) {
+      // No gravity: the ball stays where the finger leaves it.
+      accel(0, 0, -1);
+      Vec2 grip = ball(0)->position();
+      down(grip);
+      for (int i = 1; i <= 60; ++i) move(grip + (kBackButton - grip) * (i / 60.0f));
+      // Held still until it has come to rest under the finger, or it would fly on.
+      wait(1.5);
+      up(kBackButton);
+      wait(0.5);
+      ASSERT_LT(ball(0)->position().distance(kBackButton), 3);
+    }
+    if (c.afterCompletion) {
+      // Out by 1.6 s, the overlay 1 s later, the department 2.5 s after that.
+      accel(-1, 0, 0);
+      wait(3);
+      ASSERT_EQ(overlays().size(), 1u);
+    }
+    size_t since = mark();
+    if (c.key) {
+      host_->back();
+      frames(1);
+    } else {
+      down(kBackButton);
+      EXPECT_EQ(effects(since, kTouchInSound), c.ballUnderButton ? 1 : 0);
+      up(kBackButton);
+      wait(0.35);
+      EXPECT_TRUE(scenes(since).empty()) << "it leaves after its pulse";
+      wait(0.1);
+    }
+    EXPECT_EQ(effects(since, kButtonSound), c.key ? 0 : 1);
+    wait(0.6);
+    EXPECT_EQ(scenes(since), std::vector<std::string>{"YK_MainLayer"});
+    EXPECT_EQ(ReasonRecordingMaze::reasons, std::vector<int>{1});
+    // The completion's own leave, due later, does not go a second time.
+    wait(3);
+    EXPECT_EQ(scenes(since), std::vector<std::string>{"YK_MainLayer"});
+  }
+}
+
+}  // namespace
