@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// The monkey on the real game: it reaches every screen and every built mini-game by itself, and
+// a seed replays the same run.
+#include <gtest/gtest.h>
+
+#include "headless/HeadlessHost.h"
+#include "monkey/Monkey.h"
+
+namespace robustness {
+namespace {
+
+rex::monkey::MonkeyReport monkeyRun(uint64_t seed, int64_t events) {
+  rex::HeadlessOptions options;
+  options.resourceRoots = {REX_RESOURCE_DIR};
+  options.seed = seed;
+  rex::HeadlessHost host(options);
+  rex::monkey::MonkeyOptions monkey;
+  monkey.events = events;
+  return rex::monkey::Monkey(host, monkey).run();
+}
+
+TEST(Monkey, ReachesEveryScreenAndEveryBuiltGameWithoutAFault) {
+  const auto report = monkeyRun(3, 4000);
+  EXPECT_EQ(report.faults, std::vector<std::string>{});
+  EXPECT_EQ(report.events, 4000);
+  for (const char* screen : {"Intro", "HelloWorld", "ParentScene", "SecondScene", "YK_MainLayer"})
+    EXPECT_GT(report.screens.count(screen), 0u) << screen;
+  EXPECT_FALSE(report.gamesBuilt.empty());
+  EXPECT_EQ(report.gamesVisited, report.gamesBuilt);
+  for (const std::string& game : report.gamesBuilt)
+    EXPECT_GE(report.eventsOn.count(game) ? report.eventsOn.at(game) : 0, 50) << game;
+  for (const char* kind : {"tap", "longPress", "mash", "drag", "multiTouch", "back", "tilt",
+                           "lifecycle", "idle", "burst", "stray"})
+    EXPECT_GT(report.kinds.count(kind), 0u) << kind;
+}
+
+TEST(Monkey, ASeedReplaysTheSameRun) {
+  const nlohmann::json first = monkeyRun(5, 1500).toJson();
+  EXPECT_EQ(monkeyRun(5, 1500).toJson(), first);
+  EXPECT_NE(monkeyRun(6, 1500).toJson()["frames"], first["frames"]);
+}
+
+}  // namespace
+}  // namespace robustness
