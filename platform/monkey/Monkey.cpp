@@ -24,6 +24,7 @@ constexpr int64_t kLongestTransitionFrames = 10 * kFramesPerSecond;
 constexpr int64_t kLongestSplashFrames = 20 * kFramesPerSecond;
 constexpr size_t kRecentLogLines = 30;
 constexpr size_t kMostFaults = 50;
+constexpr int64_t kRenderedVisits = 2;  // of each screen, and every completion overlay
 
 const char* nameOf(int kind) {
   static const char* const kNames[] = {"tap",  "longPress", "mash", "drag",  "multiTouch", "back",
@@ -64,6 +65,7 @@ MonkeyReport Monkey::run() {
     readEvents();
     checkProgress();
     steer();
+    if (options_.render && renderPending_ && !host_.isTransitioning()) render();
     report_.peakLiveObjects = std::max(report_.peakLiveObjects, Ref::liveCount());
     report_.peakTextures =
         std::max(report_.peakTextures, int64_t(TextureCache::instance().textureCount()));
@@ -306,8 +308,10 @@ void Monkey::readEvents() {
     } else if (kind == "log") {
       onLog(e["text"].get<std::string>());
     } else if (kind == "effect") {
-      if (e.value("op", "") == "play" && e.value("path", "") == CompletedLayer::kSound)
+      if (e.value("op", "") == "play" && e.value("path", "") == CompletedLayer::kSound) {
         ++report_.completions;
+        renderPending_ = true;
+      }
     } else if (kind == "userdefault") {
       saved_[e["key"].get<std::string>()] = e["value"].get<std::string>();
     }
@@ -319,6 +323,7 @@ void Monkey::onScene(const std::string& to) {
   ++report_.screens[to];
   if (steering_.isMiniGame(to)) report_.gamesVisited.insert(to);
   screen_ = to;
+  if (report_.screens[to] <= kRenderedVisits) renderPending_ = true;
   screenSince_ = host_.frameCount();
   eventsOnScreen_ = 0;
   // A screen reached by a steering move is mostly left by the next move soon, so that the
@@ -383,6 +388,19 @@ void Monkey::checkSettings() {
       fault("setting " + key + " reads back as \"" + stored + "\", was set to \"" + value + "\"");
   }
   readEvents();  // a corrupt file logs on reading
+}
+
+void Monkey::render() {
+  renderPending_ = false;
+  std::string error;
+  if (host_.screenshot(host_.writablePath() + "/monkey-frame.png", &error)) {
+    ++report_.rendered;
+  } else if (report_.rendered == 0) {
+    std::fprintf(stderr, "monkey: cannot draw: %s; the run goes on without drawing\n",
+                 error.c_str());
+    options_.render = false;
+  }
+  readEvents();
 }
 
 void Monkey::fault(const std::string& what) {

@@ -30,6 +30,9 @@ struct MonkeyOptions {
   // Engine assertions in the log are not faults: for runs with resources removed on purpose,
   // where the loaders assert on what they cannot find.
   bool allowAsserts = false;
+  // Draws a frame off-screen on the first visits to each screen and at every completion overlay,
+  // so that the pictures are decoded as a device would (runs are logic-only otherwise).
+  bool render = false;
 };
 
 // Random input for the game on a headless host, from the host's seed: taps, long presses,
@@ -79,6 +82,7 @@ class Monkey {
   void checkProgress();
   void steer();
   void checkSettings();
+  void render();
   void fault(const std::string& what);
 
   HeadlessHost& host_;
@@ -90,10 +94,12 @@ class Monkey {
 
   std::string screen_;
   int64_t eventsOnScreen_ = 0;
-  int64_t patience_ = 0;                      // random events on this screen before steering on
-  bool steered_ = false;                      // the last move played was a steering one
-  int64_t transitionSince_ = -1;              // frame a running transition was first seen at
-  int64_t screenSince_ = 0;                   // frame the screen came up at
+  int64_t patience_ = 0;  // random events on this screen before steering on
+  bool steered_ = false;
+  bool renderPending_ = false;    // a screen came up that has not been drawn yet // the last move
+                                  // played was a steering one
+  int64_t transitionSince_ = -1;  // frame a running transition was first seen at
+  int64_t screenSince_ = 0;       // frame the screen came up at
   std::map<std::string, std::string> saved_;  // settings as the game last set them
   std::deque<std::string> recentLog_;         // printed with a fault
 };

@@ -30,6 +30,8 @@ int runMonkey(HeadlessOptions options, const std::vector<std::string>& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--log") {
       echoLog = true;
+    } else if (args[i] == "--render") {
+      monkey.render = true;
     } else if (args[i] == "--allow-asserts") {
       monkey.allowAsserts = true;
     } else if (args[i] == "--hang-seconds") {

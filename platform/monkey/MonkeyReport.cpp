@@ -11,6 +11,7 @@ nlohmann::json MonkeyReport::toJson() const {
       {"moves", moves},
       {"frames", frames},
       {"virtualSeconds", double(frames) / 60},
+      {"rendered", rendered},
       {"sceneChanges", sceneChanges},
       {"screens", screens},
       {"eventsOn", eventsOn},

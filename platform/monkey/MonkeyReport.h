@@ -18,6 +18,7 @@ struct MonkeyReport {
   std::map<std::string, int64_t> kinds;  // events by kind ("tap", "drag", ...)
   std::map<std::string, int64_t> moves;  // steering moves by name ("door", "back", ...)
   int64_t frames = 0;                    // frames of 1/60 s run
+  int64_t rendered = 0;                  // frames drawn off-screen
   int64_t sceneChanges = 0;
   std::map<std::string, int64_t> eventsOn;  // random events by the screen they were played on
   std::map<std::string, int64_t> screens;   // times each screen class came up
