@@ -130,10 +130,16 @@ void YK_FilingLayer::addFace(bool open) {
             kFaceTag);
 }
 
+// A glance or a return to rest still under way would carry a pupil back to the old rest and
+// out of the eye it now sits in: it stops.
 void YK_FilingLayer::placePupils(const Vec2 (&rests)[2]) {
   std::copy(std::begin(rests), std::end(rests), pupilRests_);
-  if (Node* left = tagged(kLeftPupilTag)) left->setPosition(rests[0]);
-  if (Node* right = tagged(kRightPupilTag)) right->setPosition(rests[1]);
+  for (int i = 0; i < 2; ++i) {
+    if (Node* pupil = tagged(i == 0 ? kLeftPupilTag : kRightPupilTag)) {
+      pupil->stopAllActions();
+      pupil->setPosition(rests[i]);
+    }
+  }
 }
 
 Vec2 YK_FilingLayer::touchPoint(const Touch* touch) const {
@@ -422,7 +428,6 @@ void YK_FilingLayer::closeMouth() {
   if (Node* cavity = tagged(kCavityTag)) cavity->setVisible(false);
   removeChildByTag(kFaceTag);
 
-  std::copy(std::begin(kShutPupils), std::end(kShutPupils), pupilRests_);
   for (int tag : {kLeftPupilTag, kRightPupilTag})
     if (Node* pupil = tagged(tag)) pupil->setLocalZOrder(2);
   addFace(false);
