@@ -9,9 +9,10 @@ picture strokes the centre line (the outline's outer edge is the band's edge) an
 takes the band's convex pieces, so the balls hit exactly what the child sees.
 
 The way out: the balls start in the chamber, roll right along its floor (the shelf), drop past
-the shelf's round end into the right-hand shaft, and roll left along the bottom corridor, which runs out of the head's left cheek as a
-tube past the screen's left edge. No step of the way asks a ball to climb, and no corner holds
-it: tilting right, then left, clears the maze; a finger can carry a ball the same way.
+the shelf's round end into the right-hand shaft, and roll left along the bottom corridor, which
+runs out of the head's left cheek as a tube past the screen's left edge. No step of the way asks
+a ball to climb, and no corner holds it: tilting right, then left, clears the maze; a finger can
+carry a ball the same way.
 """
 
 import math
@@ -20,12 +21,9 @@ PICTURE_W, PICTURE_H = 1280, 720
 WALL = 24.0  # thickness of every wall
 BALL_RADIUS = 21.0  # balls 1 and 2 start 44 points apart, so a ball is at most that wide
 
-# Where the balls start, in layer points, and where the picture's centre is on the design
-# screen. On a 19.5:9 screen the visible height is 524, the picture sits 58 points lower and the
-# balls (which keep their layer points) start that much higher in the chamber.
-DESIGN_CENTRE = (568.0, 320.0)
-BALL_STARTS = [(516.0, 286.0), (560.0, 286.0), (607.0, 340.0)]
-LOWEST_CENTRE_Y = 262.0  # the picture's centre on the widest screen the chamber must hold
+# The game starts the balls at the layer points (516, 286), (560, 286) and (607, 340) on every
+# screen, while the picture's centre sits at height h/2: 320 on the design screen, 262 on a
+# 19.5:9 one. So the chamber must hold them from 34 below to 78 above its centre's height.
 
 # Inner edges of the maze inside the head. The chamber ends short of the head's left side, so
 # the way reads as a path: along the chamber, down the shaft, back along the bottom.
@@ -38,13 +36,6 @@ EXIT_END = -720.0  # the tube runs off the picture's left edge to here
 TOP_CORNER, BOTTOM_CORNER = 90.0, 64.0  # radii of the frame's centre line
 CHAMBER_CORNER = 70.0
 
-# Cross-sections a ball rolls through (points): all at least 2.5 ball diameters.
-CORRIDORS = {
-    "chamber": TOP - (SHELF_Y + WALL / 2),
-    "shaft": RIGHT - (SHELF_END + WALL / 2),
-    "bottom": (SHELF_Y - WALL / 2) - BOTTOM,
-}
-
 # The head drawn round the maze: a soft rounded box, rounder at the top, with the eyes above
 # the maze.
 HEAD_HALF_W = 414.0
@@ -56,9 +47,9 @@ EYE_RX, EYE_RY = 50.0, 56.0
 ARC_STEP_DEG = 10.0  # arcs are drawn and built from chords of at most this angle
 
 
-def _arc(cx, cy, r, a0, a1):
+def _arc(cx, cy, r, a0, a1, step=ARC_STEP_DEG):
     """Points on an arc from angle a0 to a1 (degrees, counter-clockwise positive), both ends."""
-    n = max(1, math.ceil(abs(a1 - a0) / ARC_STEP_DEG))
+    n = max(1, math.ceil(abs(a1 - a0) / step))
     return [(cx + r * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
              cy + r * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
 
@@ -133,10 +124,7 @@ def band_pieces(line, half=WALL / 2):
 
 def _cap(end, inward, half):
     """The half-disc closing a band at `end`, bulging away from `inward` (7 points)."""
-    ux, uy = end[0] - inward[0], end[1] - inward[1]
-    d = math.hypot(ux, uy)
-    ux, uy = ux / d, uy / d
-    base = math.atan2(uy, ux)
+    base = math.atan2(end[1] - inward[1], end[0] - inward[0])
     return [(end[0] + half * math.cos(base + math.radians(a)),
              end[1] + half * math.sin(base + math.radians(a))) for a in range(-90, 91, 30)]
 
@@ -146,20 +134,10 @@ def head_outline(step_deg=5.0):
     corners rounder than its jowls."""
     w, t, b = HEAD_HALF_W, HEAD_TOP, HEAD_BOTTOM
     rt, rb = HEAD_TOP_CORNER, HEAD_BOTTOM_CORNER
-
-    def arc(cx, cy, r, a0, a1):
-        n = max(1, math.ceil(abs(a1 - a0) / step_deg))
-        return [(cx + r * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
-                 cy + r * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
-
-    return _join(arc(w - rt, t - rt, rt, 0, 90), arc(-w + rt, t - rt, rt, 90, 180),
-                 arc(-w + rb, b + rb, rb, 180, 270), arc(w - rb, b + rb, rb, 270, 360))
-
-
-def start_offsets(centre_y=DESIGN_CENTRE[1]):
-    """The balls' starts relative to the picture's centre when that centre is at height
-    centre_y."""
-    return [(x - DESIGN_CENTRE[0], y - centre_y) for x, y in BALL_STARTS]
+    return _join(_arc(w - rt, t - rt, rt, 0, 90, step_deg),
+                 _arc(-w + rt, t - rt, rt, 90, 180, step_deg),
+                 _arc(-w + rb, b + rb, rb, 180, 270, step_deg),
+                 _arc(w - rb, b + rb, rb, 270, 360, step_deg))
 
 
 def to_picture(p):

@@ -264,7 +264,8 @@ def maze_floor():
                      f'stroke-width="10" stroke-linecap="round" opacity="0.7"/>')
     panel = nm.frame_line() + [(nm.EXIT_END, nm.SHELF_Y)]
     clip = sa.uid("c")
-    parts.append(f'<defs><clipPath id="{clip}"><path d="{line_d(nm.head_outline(), True)}"/></clipPath></defs>')
+    head_d = line_d(nm.head_outline(), True)
+    parts.append(f'<defs><clipPath id="{clip}"><path d="{head_d}"/></clipPath></defs>')
     parts.append(f'<path d="{line_d(panel, True)}" fill="{MAZE_FLOOR}" clip-path="url(#{clip})"/>')
     return "".join(parts)
 
@@ -289,7 +290,8 @@ def route_dots():
     x_turn = (nm.SHELF_END + nm.WALL / 2 + nm.RIGHT) / 2
     r = x_turn - nm.SHELF_END
     pts = [(-40, y_top), (nm.SHELF_END, y_top)]
-    pts += [(nm.SHELF_END + r * math.sin(math.radians(a)), (y_top + y_low) / 2 + (y_top - y_low) / 2 * math.cos(math.radians(a)))
+    mid, half = (y_top + y_low) / 2, (y_top - y_low) / 2
+    pts += [(nm.SHELF_END + r * math.sin(math.radians(a)), mid + half * math.cos(math.radians(a)))
             for a in range(10, 180, 10)]
     pts += [(nm.SHELF_END, y_low), (-nm.HEAD_HALF_W - 20, y_low)]
     dots, left = [], 0.0
