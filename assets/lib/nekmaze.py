@@ -20,6 +20,9 @@ import math
 PICTURE_W, PICTURE_H = 1280, 720
 WALL = 24.0  # thickness of every wall
 BALL_RADIUS = 21.0  # balls 1 and 2 start 44 points apart, so a ball is at most that wide
+# A finger that lands this close to a ball's centre takes it: an 80-point target for small
+# fingers, though the ball itself is 42 across.
+GRAB_RADIUS = 40.0
 
 # The game starts the balls at the layer points (516, 286), (560, 286) and (607, 340) on every
 # screen, while the picture's centre sits at height h/2: 320 on the design screen, 262 on a

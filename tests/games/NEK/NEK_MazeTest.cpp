@@ -325,6 +325,33 @@ TEST_F(MazeGame, AFingerAloneCarriesEveryBallOutAndLetsGoOfEach) {
   EXPECT_EQ(ReasonRecordingMaze::reasons, std::vector<int>{}) << "left before the overlay";
 }
 
+TEST_F(MazeGame, AFingerNearABallTakesIt) {
+  struct Case {
+    const char* name;
+    Vec2 offset;  // from the right-hand ball's middle
+    bool takes;
+  };
+  // The ball is 42 points across; a finger takes it up to 40 points from its middle.
+  const Case cases[] = {
+      {"on it", {0, 0}, true},           {"beside it", {35, 0}, true},
+      {"above it", {0, 38}, true},       {"too far off", {45, 0}, false},
+      {"too far above", {0, 44}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    boot();
+    wait(1.5);
+    Vec2 at = ball(2)->position();
+    size_t since = mark();
+    down(at + c.offset);
+    move(at + c.offset + Vec2(0, 60));
+    wait(0.5);
+    EXPECT_EQ(effects(since, kTouchInSound), c.takes ? 1 : 0);
+    EXPECT_EQ(ball(2)->position().y > at.y + 30, c.takes);
+    up(at + c.offset + Vec2(0, 60));
+  }
+}
+
 TEST_F(MazeGame, ABallLeavingUnderTheFingerFreesItForTheNextBall) {
   boot();
   wait(1);

@@ -34,7 +34,8 @@ def load_shapes():
     with open(os.path.join(RESOURCES, "NEK_mazeShapes2.plist"), "rb") as f:
         bodies = plistlib.load(f)["bodies"]
     walls = [[point(v) for v in poly] for fx in bodies["head"]["fixtures"] for poly in fx["polygons"]]
-    balls = [bodies[f"ball{n}"]["fixtures"][0] for n in (1, 2, 3)]
+    # Each ball: its solid circle, then the wider sensor a finger takes it by.
+    balls = [bodies[f"ball{n}"]["fixtures"] for n in (1, 2, 3)]
     return walls, balls
 
 
@@ -149,7 +150,7 @@ class MazeArtMatchesItsWalls(unittest.TestCase):
         self.assertEqual(wrong[:8], [], f"{len(wrong)} points disagree")
 
     def test_balls_have_room_on_the_whole_way_out(self):
-        ball_radius = self.balls[0]["circle"]["radius"]
+        ball_radius = self.balls[0][0]["circle"]["radius"]
         narrowest = min(
             clearance(self.walls, (a[0] + (b[0] - a[0]) * t / 40, a[1] + (b[1] - a[1]) * t / 40))
             for a, b in zip(WAY_OUT, WAY_OUT[1:]) for t in range(41))
@@ -159,7 +160,7 @@ class MazeArtMatchesItsWalls(unittest.TestCase):
         self.assertGreater(clearance(self.walls, WAY_OUT[-1]), ball_radius)
 
     def test_balls_start_clear_of_the_walls_on_every_screen(self):
-        radius = self.balls[0]["circle"]["radius"]
+        radius = self.balls[0][0]["circle"]["radius"]
         for centre_y in CENTRE_HEIGHTS:
             for x, y in STARTS:
                 p = (x - 568, y - centre_y)
@@ -167,9 +168,13 @@ class MazeArtMatchesItsWalls(unittest.TestCase):
                     self.assertGreater(clearance(self.walls, p), radius + 1)
 
     def test_balls_are_drawn_as_big_as_their_circles(self):
-        for n, fixture in enumerate(self.balls, start=1):
+        for n, (fixture, grip) in enumerate(self.balls, start=1):
             with self.subTest(ball=n):
                 self.assertGreater(fixture["density"], 0, "two balls meeting must sound")
+                self.assertFalse(fixture["isSensor"])
+                # The grip weighs nothing and touches nothing, so it never sounds or bumps.
+                self.assertTrue(grip["isSensor"])
+                self.assertEqual(grip["density"], 0)
                 ball = Picture(f"NEK_maze_ball{n}.png")
                 row = [ball.at((x + 0.5, 0.5)) for x in range(-ball.w // 2, ball.w // 2)]
                 opaque = sum(1 for c in row if c[3] >= 128)
