@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "monkey/Stage.h"
 
+#include "ParentGate.h"
+#include "core/Application.h"
 #include "core/Director.h"
 #include "headless/NodeTree.h"
 #include "scene/Node.h"
@@ -37,6 +39,25 @@ const Target* findImage(const std::vector<Target>& all, const std::string& image
   for (const Target& t : all)
     if (t.image == image) return &t;
   return nullptr;
+}
+
+int gateAnswer(const std::vector<Target>& all) {
+  const std::string language = Application::instance().currentLanguageCode();
+  for (const Target& t : all) {
+    if (t.text.empty()) continue;
+    for (int a = ParentGate::kSmallest; a <= ParentGate::kLargest; ++a)
+      for (int b = ParentGate::kSmallest; b <= ParentGate::kLargest; ++b)
+        if (t.text == ParentGate::question(language, a, b)) return a + b;
+  }
+  return 0;
+}
+
+std::optional<Vec2> gateKey(const std::vector<Target>& all, char digit) {
+  for (const Target& t : all)
+    if (t.text == std::string(1, digit) && t.node->parent() &&
+        t.node->parent()->imageName() == "gate key")
+      return Vec2(t.box.midX(), t.box.midY());
+  return std::nullopt;
 }
 
 }  // namespace rex::monkey

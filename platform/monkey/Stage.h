@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,5 +31,11 @@ Rect worldBox(const Node& node);
 std::vector<Target> targets();
 // The first shown node with that image, or null.
 const Target* findImage(const std::vector<Target>& all, const std::string& image);
+
+// The sum the grown-ups' question on the screen asks for (read from its words in the device
+// language), or 0 when no question shows.
+int gateAnswer(const std::vector<Target>& all);
+// The centre of the question's key for a digit, if it shows.
+std::optional<Vec2> gateKey(const std::vector<Target>& all, char digit);
 
 }  // namespace rex::monkey

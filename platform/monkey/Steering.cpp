@@ -3,8 +3,6 @@
 
 #include "GameManager.h"
 #include "GameRegistry.h"
-#include "ParentGate.h"
-#include "core/Application.h"
 #include "headless/HeadlessHost.h"
 #include "monkey/Dice.h"
 #include "monkey/Hand.h"
@@ -85,21 +83,11 @@ std::string Steering::toParentArea() {
 // Reads the question on the screen and types its sum on the digit keys (digits the random
 // input typed before make the answer wrong: the question then closes).
 bool Steering::answerGate() {
-  const std::string language = Application::instance().currentLanguageCode();
-  int answer = 0;
-  for (const Target& t : targets()) {
-    for (int a = ParentGate::kSmallest; a <= ParentGate::kLargest && !answer; ++a)
-      for (int b = ParentGate::kSmallest; b <= ParentGate::kLargest && !answer; ++b)
-        if (!t.text.empty() && t.text == ParentGate::question(language, a, b)) answer = a + b;
-  }
+  const int answer = gateAnswer(targets());
   if (!answer) return false;
   for (char digit : std::to_string(answer)) {
     // Looked up again for every key: the tap before may have closed the question.
-    std::optional<Vec2> key;
-    for (const Target& t : targets())
-      if (t.text == std::string(1, digit) && t.node->parent() &&
-          t.node->parent()->imageName() == "gate key")
-        key = centre(t.box);
+    std::optional<Vec2> key = gateKey(targets(), digit);
     if (!key) return false;
     hand_.tap(*key, 0);
   }
