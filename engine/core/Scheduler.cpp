@@ -132,9 +132,10 @@ void Scheduler::collectGarbage() {
 void Scheduler::update(float dt) {
   const double scaled = double(dt) * timeScale_;
   ++updating_;
-  // Entries are held by shared_ptr while they run: a call-back may unschedule itself.
-  for (size_t i = 0; i < updates_.size(); ++i) {
-    std::shared_ptr<Update> u = updates_[i];
+  // Entries are held by shared_ptr while they run: a call-back may unschedule itself. The walk
+  // goes over a copy, as an entry scheduled meanwhile may sort in ahead of the running one.
+  const std::vector<std::shared_ptr<Update>> updates = updates_;
+  for (const std::shared_ptr<Update>& u : updates) {
     if (u->dead || u->fresh || isTargetPaused(u->target)) continue;
     u->fn(float(scaled));
   }

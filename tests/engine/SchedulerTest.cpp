@@ -102,6 +102,21 @@ TEST_F(SchedulerTest, PerFrameUpdatesComeBeforeTimersAndGetTheFrameTime) {
   EXPECT_EQ(calls_.size(), 5u);
 }
 
+TEST_F(SchedulerTest, AnUpdateScheduledAheadOfTheRunningOneWaitsAndRepeatsNothing) {
+  // Keys only: the scheduler never reads them.
+  const int early = 0, late = 0;
+  auto& scheduler = director().scheduler();
+  scheduler.scheduleUpdate(
+      [&](float) {
+        calls_.push_back("late");
+        if (!scheduler.isUpdateScheduled(&early))
+          scheduler.scheduleUpdate([&](float) { calls_.push_back("early"); }, &early, -5, false);
+      },
+      &late, 10, false);
+  frames(2);
+  EXPECT_EQ(calls_, (Calls{"late", "early", "late"}));
+}
+
 TEST_F(SchedulerTest, TimeScaleSpeedsUpEveryTimer) {
   node_->schedule([&](float) { mark("t"); }, "t", 1.0f);
   director().scheduler().setTimeScale(2);
