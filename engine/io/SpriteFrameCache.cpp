@@ -167,44 +167,56 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
   }
   Value root = PlistReader::parse(*contents, plistName);
   if (root.isNull()) return;  // the reader has logged why
-  ParsedSheet sheet = parseSheet(root, plistName);
+  addSheet(root, plistName, {});
+}
+
+void SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& sheet,
+                                                     const std::string& textureName) {
+  if (sheetFullyLoaded(textureName)) return;
+  addSheet(Value(sheet), textureName, textureName);
+}
+
+void SpriteFrameCache::addSheet(const Value& root, const std::string& sheetName,
+                                const std::string& texturePath) {
+  ParsedSheet sheet = parseSheet(root, sheetName);
   if (!sheet.error.empty()) {
-    log("SPRITEFRAME: %s is malformed: %s", plistName.c_str(), sheet.error.c_str());
+    log("SPRITEFRAME: %s is malformed: %s", sheetName.c_str(), sheet.error.c_str());
     return;
   }
-  std::string texturePath = resolveTexture(plistName, sheet.textureName);
-  if (texturePath.empty()) {
-    log("SPRITEFRAME: %s: texture %s not found", plistName.c_str(), sheet.textureName.c_str());
+  std::string path =
+      texturePath.empty() ? resolveTexture(sheetName, sheet.textureName) : texturePath;
+  if (path.empty()) {
+    log("SPRITEFRAME: %s: texture %s not found", sheetName.c_str(), sheet.textureName.c_str());
     return;
   }
-  RefPtr<Texture2D> texture = TextureCache::instance().addImage(texturePath);
+  RefPtr<Texture2D> texture = TextureCache::instance().addImage(path);
   if (!texture) return;  // the texture cache has logged why
   for (auto& f : sheet.frames) {
     Rect inTexture =
         f.rotated ? Rect(f.rect.origin, {f.rect.size.height, f.rect.size.width}) : f.rect;
     if (!fitsInside(inTexture, *texture)) {
       log("SPRITEFRAME: %s is malformed: frame \"%s\" lies outside its %dx%d texture",
-          plistName.c_str(), f.name.c_str(), texture->pixelsWide(), texture->pixelsHigh());
+          sheetName.c_str(), f.name.c_str(), texture->pixelsWide(), texture->pixelsHigh());
       return;
     }
   }
 
-  std::vector<std::string>& names = sheets_[plistName];
+  std::vector<std::string>& names = sheets_[sheetName];
   names.clear();
   for (auto& f : sheet.frames) {
     names.push_back(f.name);
     auto it = frames_.find(f.name);
-    if (it != frames_.end() && it->second.sheet == plistName) continue;  // still loaded
+    if (it != frames_.end() && it->second.sheet == sheetName) continue;  // still loaded
     RefPtr<SpriteFrame> frame =
         SpriteFrame::create(texture, f.rect, f.rotated, f.offset, f.originalSize);
     frame->setName(f.name);
-    frames_[f.name] = {frame, plistName};
+    frames_[f.name] = {frame, sheetName};
   }
   for (auto& [alias, target] : sheet.aliases) {
     names.push_back(alias);
     auto it = frames_.find(alias);
-    if (it != frames_.end() && it->second.sheet == plistName) continue;
-    frames_[alias] = {frames_[target].frame, plistName};
+    if (it != frames_.end() && it->second.sheet == sheetName) continue;
+    frames_[alias] = {frames_[target].frame, sheetName};
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/RefPtr.h"
+#include "base/Value.h"
 #include "scene/SpriteFrame.h"
 
 namespace rex {
@@ -21,6 +22,10 @@ class SpriteFrameCache {
   // malformed sheet or texture adds nothing and logs one line. Loading a sheet again only brings
   // back frames removed since; a frame name another sheet already holds moves to this one.
   void addSpriteFramesWithFile(const std::string& plistName);
+  // The same for a sheet already read (the root dictionary of its plist): its frames cut from
+  // the resource image `textureName`, whatever the metadata names. The texture's name stands for
+  // the sheet in log lines and in removeSpriteFramesFromFile.
+  void addSpriteFramesWithDictionary(const ValueMap& sheet, const std::string& textureName);
   // Adds (or replaces) one frame under a name.
   void addSpriteFrame(RefPtr<SpriteFrame> frame, const std::string& name);
 
@@ -39,6 +44,8 @@ class SpriteFrameCache {
  private:
   SpriteFrameCache() = default;
   bool sheetFullyLoaded(const std::string& plistName) const;
+  // Adds the frames of a parsed sheet whose texture is the resource `texturePath`.
+  void addSheet(const Value& root, const std::string& sheetName, const std::string& texturePath);
 
   struct Entry {
     RefPtr<SpriteFrame> frame;
