@@ -84,7 +84,11 @@ void ActionManager::dropTarget(Node* target) {
 }
 
 void ActionManager::removeAllActions() {
-  for (auto& e : entries_) removeAllActionsFromTarget(e->target);
+  // Each removal may drop entries (and a stopped action may free other nodes): walk a copy.
+  std::vector<Node*> targets;
+  for (auto& e : entries_)
+    if (!e->dead) targets.push_back(e->target);
+  for (Node* target : targets) removeAllActionsFromTarget(target);
 }
 
 Action* ActionManager::getActionByTag(int tag, Node* target) const {

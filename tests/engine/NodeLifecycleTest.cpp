@@ -90,6 +90,17 @@ TEST_F(EngineTest, ActionsAndTimersWaitOffStageAndStopWithCleanup) {
   EXPECT_NEAR(node->position().x, 40, 1e-3);
 }
 
+TEST_F(EngineTest, ATearDownStopsTheActionsOfEveryNodeOffTheStage) {
+  // Made and never shown, or taken off the stage without clean-up: their actions wait.
+  std::vector<RefPtr<Node>> waiting;
+  for (int i = 0; i < 3; ++i) {
+    waiting.push_back(Node::create());
+    waiting.back()->runAction(MoveBy::create(1, {60, 0}));
+  }
+  director().reset();
+  for (auto& node : waiting) EXPECT_EQ(node->numberOfRunningActions(), 0);
+}
+
 TEST_F(EngineTest, AChildOfAnotherParentIsNotTakenAway) {
   auto a = Node::create();
   auto b = Node::create();
