@@ -124,9 +124,19 @@ void Scheduler::resumeTarget(const void* target) {
 
 void Scheduler::collectGarbage() {
   if (updating_ > 0 || !garbage_) return;
-  std::erase_if(timers_, [](auto& t) { return t->dead; });
-  std::erase_if(updates_, [](auto& u) { return u->dead; });
   garbage_ = false;
+  // Dead entries are destroyed only once both lists are whole again: a call-back may hold the
+  // last reference to a node, whose destructor unschedules (and collects) in turn.
+  std::vector<std::shared_ptr<Timer>> deadTimers;
+  std::vector<std::shared_ptr<Update>> deadUpdates;
+  std::erase_if(timers_, [&](const auto& t) {
+    if (t->dead) deadTimers.push_back(t);
+    return t->dead;
+  });
+  std::erase_if(updates_, [&](const auto& u) {
+    if (u->dead) deadUpdates.push_back(u);
+    return u->dead;
+  });
 }
 
 void Scheduler::update(float dt) {

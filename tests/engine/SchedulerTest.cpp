@@ -117,6 +117,21 @@ TEST_F(SchedulerTest, AnUpdateScheduledAheadOfTheRunningOneWaitsAndRepeatsNothin
   EXPECT_EQ(calls_, (Calls{"late", "early", "late"}));
 }
 
+TEST_F(SchedulerTest, ATimerMayHoldTheLastReferenceToANodeThatUsedTheScheduler) {
+  {
+    auto held = Node::create();
+    held->schedule([&](float) { mark("held"); }, "own", 0.5f);
+    node_->schedule([&](float) { mark("beat"); }, "beat", 0.5f);
+    // Keeps the node alive: when this timer goes, the node goes with it and unschedules its own.
+    node_->schedule([held](float) {}, "keeper", 1.0f);
+  }
+  frames(4, 0.125f);
+  node_->unschedule("keeper");
+  frames(4, 0.125f);
+  EXPECT_EQ(calls_, (Calls{"beat@0.500", "beat@1.000"}));  // the held node was never on stage
+  EXPECT_EQ(leakedObjects(), 2);                           // the scene and node_
+}
+
 TEST_F(SchedulerTest, TimeScaleSpeedsUpEveryTimer) {
   node_->schedule([&](float) { mark("t"); }, "t", 1.0f);
   director().scheduler().setTimeScale(2);
