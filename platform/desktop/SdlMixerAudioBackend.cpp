@@ -76,7 +76,11 @@ Mix_Chunk* SdlMixerAudioBackend::chunk(const std::string& path) {
   if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
   std::string full = resolve(path);
   if (full.empty()) return nullptr;
-  Mix_Chunk* c = Mix_LoadWAV(full.c_str());
+  // The file is opened and closed here: SDL_mixer 2.6 does not close a file it was asked to
+  // close when it cannot decode it, and a broken sound is tried again at every play.
+  SDL_RWops* file = SDL_RWFromFile(full.c_str(), "rb");
+  Mix_Chunk* c = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+  if (file) SDL_RWclose(file);
   if (!c) {
     log("AUDIO: cannot play %s (%s)", path.c_str(), Mix_GetError());
     return nullptr;
