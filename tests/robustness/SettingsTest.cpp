@@ -58,6 +58,7 @@ class Settings : public ::testing::Test {
 
 TEST_F(Settings, AWriterKilledAtAnyMomentLeavesTheOldValueOrTheNew) {
   store().setBoolForKey("blackGround", true);
+  store().setIntegerForKey("progress", 0);
   std::mt19937 moments(7);
   std::uniform_int_distribution<int> microseconds(0, 20'000);
   for (int round = 0; round < 100; ++round) {
