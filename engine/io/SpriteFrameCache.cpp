@@ -95,7 +95,8 @@ ParsedSheet parseSheet(const Value& root, const std::string& plistName) {
   int format = 0;
   if (!meta["format"].isNull()) {
     auto given = number(meta["format"]);
-    format = given && *given == std::floor(*given) ? int(*given) : -1;
+    // Range first: a number past an int's range cannot be made one.
+    format = given && *given >= 0 && *given <= 3 && *given == std::floor(*given) ? int(*given) : -1;
   }
   if (format < 0 || format > 3) {
     sheet.error = "unknown format \"" + meta["format"].asString() + "\"";

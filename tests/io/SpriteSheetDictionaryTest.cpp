@@ -49,5 +49,26 @@ TEST_F(SpriteSheetDictionaryTest, FramesComeFromTheTextureGivenAndGoByItsName) {
   EXPECT_NE(lines_[0].find("atlas.png is malformed"), std::string::npos) << lines_[0];
 }
 
+// Found by the sprite-sheet fuzz target: a format number beyond an int's range was converted to
+// an int before it was checked (undefined behaviour).
+TEST_F(SpriteSheetDictionaryTest, AFormatThatIsNoSmallWholeNumberIsUnknown) {
+  writePng("atlas.png", 8, 8, std::vector<uint8_t>(8 * 8 * 4, 200));
+  for (const char* format : {"3111111111", "-1e40", "1e40", "2.5", "4", "-0.5"}) {
+    lines_.clear();
+    SpriteFrameCache::instance().addSpriteFramesWithDictionary(
+        PlistReader::parse(std::string("<plist><dict><key>frames</key><dict><key>a.png</key>"
+                                       "<dict><key>frame</key><string>{{0,0},{2,2}}</string>"
+                                       "</dict></dict><key>metadata</key><dict><key>format</key>"
+                                       "<integer>") +
+                           format + "</integer></dict></dict></plist>")
+            .asMap(),
+        "atlas.png");
+    EXPECT_EQ(SpriteFrameCache::instance().findSpriteFrame("a.png"), nullptr) << format;
+    EXPECT_EQ(lines_, std::vector<std::string>{"SPRITEFRAME: atlas.png is malformed: unknown "
+                                               "format \"" +
+                                               std::string(format) + "\""});
+  }
+}
+
 }  // namespace
 }  // namespace rex
