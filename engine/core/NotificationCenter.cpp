@@ -17,18 +17,22 @@ void NotificationCenter::addObserver(const void* owner, const std::string& name,
 }
 
 void NotificationCenter::removeObserver(const void* owner, const std::string& name) {
-  std::erase_if(observers_, [&](const std::shared_ptr<Observer>& o) {
-    bool match = o->owner == owner && o->name == name;
-    if (match) o->removed = true;
-    return match;
-  });
+  removeWhere([&](const Observer& o) { return o.owner == owner && o.name == name; });
 }
 
 void NotificationCenter::removeAllObservers(const void* owner) {
-  std::erase_if(observers_, [&](const std::shared_ptr<Observer>& o) {
-    bool match = o->owner == owner;
-    if (match) o->removed = true;
-    return match;
+  removeWhere([&](const Observer& o) { return o.owner == owner; });
+}
+
+void NotificationCenter::removeWhere(const std::function<bool(const Observer&)>& match) {
+  // A handler may hold the last reference to its observer, whose destructor removes observers
+  // again: the removed ones are destroyed only once the list is whole.
+  std::vector<std::shared_ptr<Observer>> removed;
+  std::erase_if(observers_, [&](std::shared_ptr<Observer>& o) {
+    if (!match(*o)) return false;
+    o->removed = true;
+    removed.push_back(std::move(o));
+    return true;
   });
 }
 

@@ -35,6 +35,7 @@ class NotificationCenter {
     Handler handler;
     bool removed = false;
   };
+  void removeWhere(const std::function<bool(const Observer&)>& match);
   std::vector<std::shared_ptr<Observer>> observers_;
 };
 
