@@ -35,7 +35,8 @@ void writeWav(const std::string& path, double seconds) {
   u16(f, 16);
   f.write("data", 4);
   u32(f, samples * 2);
-  for (int i = 0; i < samples; ++i) u16(f, static_cast<uint16_t>(8000 * std::sin(i * 0.125)));
+  for (int i = 0; i < samples; ++i)
+    u16(f, static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 0.125))));
 }
 
 class SdlMixerAudioBackendTest : public ::testing::Test {
