@@ -3,8 +3,12 @@
 // a seed replays the same run.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "headless/HeadlessHost.h"
 #include "monkey/Monkey.h"
+#include "monkey/Watchdog.h"
 
 namespace robustness {
 namespace {
@@ -38,6 +42,18 @@ TEST(Monkey, ASeedReplaysTheSameRun) {
   const nlohmann::json first = monkeyRun(5, 1500).toJson();
   EXPECT_EQ(monkeyRun(5, 1500).toJson(), first);
   EXPECT_NE(monkeyRun(6, 1500).toJson()["frames"], first["frames"]);
+}
+
+// A frame that never ends: the watchdog names where the run stood and ends the process.
+TEST(MonkeyDeathTest, AFrameThatNeverEndsAbortsTheRunWithWhereItStood) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        rex::monkey::Watchdog watchdog(1);
+        watchdog.beat(5, "event 3 (tap) on SecondScene");
+        std::this_thread::sleep_for(std::chrono::seconds(30));
+      },
+      "HANG: no frame for 1 s at frame 5, while event 3 \\(tap\\) on SecondScene");
 }
 
 }  // namespace
