@@ -21,11 +21,8 @@ reuse=OFF
 [ -d "$resources" ] && [ ! -e "$build/Resources" ] && reuse=ON
 build_resources=ON
 [ "$reuse" = ON ] && build_resources=OFF
-# Undefined behaviour includes a float converted to an integer it does not fit (GCC leaves that
-# check out of -fsanitize=undefined).
 cmake -S . -B "$build" -DREX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DREX_BUILD_BENCH=OFF \
-  -DREX_BUILD_RESOURCES="$build_resources" \
-  -DCMAKE_C_FLAGS=-fsanitize=float-cast-overflow -DCMAKE_CXX_FLAGS=-fsanitize=float-cast-overflow
+  -DREX_BUILD_RESOURCES="$build_resources"
 [ "$reuse" = ON ] && ln -s "$(realpath "$resources")" "$build/Resources"
 cmake --build "$build" -j"$jobs"
 

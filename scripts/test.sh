@@ -7,3 +7,7 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 900)
+# The same suite again under AddressSanitizer + UndefinedBehaviorSanitizer, leaks included.
+scripts/test-sanitize.sh
+# Every fuzz target for a bounded time from its seeds.
+tests/fuzz/run_fuzzers.sh 20
