@@ -56,10 +56,11 @@ TEST_P(MissingResources, TheGameLogsAndGoesOnAndEveryGameStillLeaves) {
   const nlohmann::json report = nlohmann::json::parse(monkey.out);
   EXPECT_GT(report["rendered"], 0) << "no frame was drawn: pictures were never decoded";
   const nlohmann::json& screens = report["screens"];
-  if (screens.contains(group.className))
+  if (screens.contains(group.className)) {
     EXPECT_TRUE(namesAny(monkey.err, files))
         << group.className << " came up " << screens[group.className]
         << " times and never logged a missing or broken " << group.kind;
+  }
   // The mini-game of the group is played without its files, and left.
   const nlohmann::json& built = report["gamesBuilt"];
   if (std::find(built.begin(), built.end(), group.className) != built.end()) {
@@ -111,7 +112,9 @@ TEST(BrokenSounds, EverySoundCutShortPlaysWhatIsLeftOrIsRefused) {
             .write(data.data(), std::streamsize(length));
         logs.clear();
         mixer->playEffect(++id, name, false);
-        if (length < 100) EXPECT_EQ(logs.size(), 1u) << name;
+        if (length < 100) {
+          EXPECT_EQ(logs.size(), 1u) << name;
+        }
         // Music decodes on the mixer's own thread, while it plays.
         mixer->playMusic(name, false);
         SDL_Delay(5);
