@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../GameTestSupport.h"
 #include "AppDelegate.h"
 #include "GameManager.h"
 #include "LayerFactory.h"
@@ -58,18 +59,7 @@ class ReasonRecordingMaze : public NEK_MazeLayer {
   }
 };
 
-class StraightToMaze : public AppDelegate {
- public:
-  bool applicationDidFinishLaunching() override {
-    Director& director = Director::instance();
-    if (GLView* view = director.glView())
-      view->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::NoBorder);
-    director.setAnimationInterval(1.0 / 60);
-    GameManager::shareGameManger()->setGameIndex(2);
-    director.runWithScene(ReasonRecordingMaze::scene());
-    return true;
-  }
-};
+using StraightToMaze = gametest::StraightToGame<ReasonRecordingMaze, 2>;
 
 // A resource folder searched before the built one, holding a maze without walls: the balls go
 // wherever gravity takes them, off any edge of the screen.
@@ -117,7 +107,7 @@ class MazeGame : public ::testing::Test {
 
   void boot(bool open = false) {
     host_.reset();
-    log_.clear();
+    trail_.clear();
     ReasonRecordingMaze::reasons.clear();
     HeadlessOptions options;
     openMaze_.reset();
@@ -177,35 +167,17 @@ class MazeGame : public ::testing::Test {
   }
 
   // Events since boot, kept.
-  const std::vector<json>& log() {
-    for (json& e : host_->events()) log_.push_back(std::move(e));
-    return log_;
-  }
+  const std::vector<json>& log() { return trail_.all(*host_); }
   size_t mark() { return log().size(); }
-  int effects(size_t since, const std::string& path) {
-    int n = 0;
-    const auto& events = log();
-    for (size_t i = since; i < events.size(); ++i) {
-      const json& e = events[i];
-      if (e["kind"] == "effect" && e["op"] == "play" && e["path"] == path) ++n;
-    }
-    return n;
-  }
-  std::vector<std::string> scenes(size_t since) {
-    std::vector<std::string> out;
-    const auto& events = log();
-    for (size_t i = since; i < events.size(); ++i) {
-      if (events[i]["kind"] == "scene") out.push_back(events[i]["to"]);
-    }
-    return out;
-  }
+  int effects(size_t since, const std::string& path) { return trail_.effects(*host_, since, path); }
+  std::vector<std::string> scenes(size_t since) { return trail_.scenes(*host_, since); }
   std::vector<Node*> overlays() const {
     return host_->findNodes([](Node& n) { return std::string(n.className()) == "CompletedLayer"; });
   }
 
   std::unique_ptr<OpenMaze> openMaze_;
   std::unique_ptr<HeadlessHost> host_;
-  std::vector<json> log_;
+  gametest::EventTrail trail_;
 };
 
 TEST_F(MazeGame, BallsStartInTheChamberAndRestOnItsFloor) {

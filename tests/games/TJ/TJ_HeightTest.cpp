@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../GameTestSupport.h"
 #include "AppDelegate.h"
 #include "GameManager.h"
 #include "TJ/TJ_HeightLayer.h"
@@ -52,18 +53,7 @@ constexpr const char* kApplause = "mp3/sound_guzhang.mp3";
 constexpr const char* kPainSound = "mp3/TJ_pain_sound.mp3";
 
 // The game at once, as the check-up's first game button starts it.
-class StraightToHeightGame : public AppDelegate {
- public:
-  bool applicationDidFinishLaunching() override {
-    Director& director = Director::instance();
-    if (GLView* view = director.glView())
-      view->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::NoBorder);
-    director.setAnimationInterval(1.0 / 60);
-    GameManager::shareGameManger()->setGameIndex(8);
-    director.runWithScene(TJ_HeightLayer::scene());
-    return true;
-  }
-};
+using StraightToHeightGame = gametest::StraightToGame<TJ_HeightLayer, 8>;
 
 // A resource folder searched before the built one, holding a head-piece of another height: its
 // height is how close it must come to the head.
@@ -93,7 +83,7 @@ class HeightGame : public ::testing::Test {
 
   void boot(uint64_t seed, const std::string& firstRoot = "") {
     host_.reset();
-    log_.clear();
+    trail_.clear();
     HeadlessOptions options;
     if (!firstRoot.empty()) options.resourceRoots.push_back(firstRoot);
     options.resourceRoots.push_back(REX_RESOURCE_DIR);
@@ -177,28 +167,10 @@ class HeightGame : public ::testing::Test {
   }
 
   // Events since boot, kept.
-  const std::vector<json>& log() {
-    for (json& e : host_->events()) log_.push_back(std::move(e));
-    return log_;
-  }
+  const std::vector<json>& log() { return trail_.all(*host_); }
   size_t mark() { return log().size(); }
-  int effects(size_t since, const std::string& path) {
-    int n = 0;
-    const auto& events = log();
-    for (size_t i = since; i < events.size(); ++i) {
-      const json& e = events[i];
-      if (e["kind"] == "effect" && e["op"] == "play" && e["path"] == path) ++n;
-    }
-    return n;
-  }
-  std::vector<std::string> scenes(size_t since) {
-    std::vector<std::string> out;
-    const auto& events = log();
-    for (size_t i = since; i < events.size(); ++i) {
-      if (events[i]["kind"] == "scene") out.push_back(events[i]["to"]);
-    }
-    return out;
-  }
+  int effects(size_t since, const std::string& path) { return trail_.effects(*host_, since, path); }
+  std::vector<std::string> scenes(size_t since) { return trail_.scenes(*host_, since); }
   bool overlayShown() const {
     return !host_->findNodes([](Node& n) { return std::string(n.className()) == "CompletedLayer"; })
                 .empty();
@@ -206,7 +178,7 @@ class HeightGame : public ::testing::Test {
 
   int frameWidth_ = 1136, frameHeight_ = 640;  // pixels
   std::unique_ptr<HeadlessHost> host_;
-  std::vector<json> log_;
+  gametest::EventTrail trail_;
 };
 
 TEST_F(HeightGame, BackComesFirstInEveryPhaseAndLeavesWithoutCompleting) {

@@ -17,18 +17,7 @@ namespace {
 constexpr float kCentreX = 568;  // the middle of the 1136 x 640 screen
 
 // The game at once, as the dentistry's first game button starts it.
-class StraightToFilling : public AppDelegate {
- public:
-  bool applicationDidFinishLaunching() override {
-    Director& director = Director::instance();
-    if (GLView* view = director.glView())
-      view->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::NoBorder);
-    director.setAnimationInterval(1.0 / 60);
-    GameManager::shareGameManger()->setGameIndex(1);
-    director.runWithScene(YK_FilingLayer::scene());
-    return true;
-  }
-};
+using StraightToFilling = gametest::StraightToGame<YK_FilingLayer, 1>;
 
 }  // namespace
 
@@ -38,7 +27,7 @@ void FilingGame::TearDown() {
 
 void FilingGame::boot(uint64_t seed, const std::string& firstRoot) {
   host_.reset();
-  log_.clear();
+  trail_.clear();
   HeadlessOptions options;
   if (!firstRoot.empty()) options.resourceRoots.push_back(firstRoot);
   options.resourceRoots.push_back(REX_RESOURCE_DIR);
@@ -198,24 +187,15 @@ void FilingGame::pressFillingIn() {
 }
 
 const std::vector<json>& FilingGame::log() {
-  for (json& e : host_->events()) log_.push_back(std::move(e));
-  return log_;
+  return trail_.all(*host_);
 }
 
 int FilingGame::effects(size_t since, const std::string& path) {
-  int n = 0;
-  for (const std::string& played : effectOrder(since)) n += played == path;
-  return n;
+  return trail_.effects(*host_, since, path);
 }
 
 std::vector<std::string> FilingGame::effectOrder(size_t since) {
-  std::vector<std::string> out;
-  const auto& events = log();
-  for (size_t i = since; i < events.size(); ++i) {
-    const json& e = events[i];
-    if (e["kind"] == "effect" && e["op"] == "play") out.push_back(e["path"]);
-  }
-  return out;
+  return trail_.effectsPlayed(*host_, since);
 }
 
 int FilingGame::effectStops(size_t since) {
@@ -227,9 +207,5 @@ int FilingGame::effectStops(size_t since) {
 }
 
 std::vector<std::string> FilingGame::scenes(size_t since) {
-  std::vector<std::string> out;
-  const auto& events = log();
-  for (size_t i = since; i < events.size(); ++i)
-    if (events[i]["kind"] == "scene") out.push_back(events[i]["to"]);
-  return out;
+  return trail_.scenes(*host_, since);
 }

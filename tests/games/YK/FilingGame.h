@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "../GameTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -72,5 +74,5 @@ class FilingGame : public ::testing::Test {
 
  private:
   std::unique_ptr<rex::HeadlessHost> host_;
-  std::vector<nlohmann::json> log_;
+  gametest::EventTrail trail_;
 };

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "AppDelegate.h"
+#include "GameManager.h"
+#include "core/Director.h"
+#include "core/GLView.h"
+#include "headless/HeadlessHost.h"
+
+// What the mini-games' scenario tests share.
+namespace gametest {
+
+// Boots straight into one mini-game of a department, as its game button would start it.
+template <class GameLayer, int kDepartment>
+class StraightToGame : public AppDelegate {
+ public:
+  bool applicationDidFinishLaunching() override {
+    rex::Director& director = rex::Director::instance();
+    if (rex::GLView* view = director.glView())
+      view->setDesignResolutionSize(kDesignWidth, kDesignHeight, rex::ResolutionPolicy::NoBorder);
+    director.setAnimationInterval(1.0 / 60);
+    GameManager::shareGameManger()->setGameIndex(kDepartment);
+    director.runWithScene(GameLayer::scene());
+    return true;
+  }
+};
+
+// Every event of a run, kept from boot on, so that a test counts what happened since a mark.
+class EventTrail {
+ public:
+  void clear() { events_.clear(); }
+
+  const std::vector<nlohmann::json>& all(rex::HeadlessHost& host) {
+    for (nlohmann::json& e : host.events()) events_.push_back(std::move(e));
+    return events_;
+  }
+
+  // Paths of the effects started since a mark, in order.
+  std::vector<std::string> effectsPlayed(rex::HeadlessHost& host, size_t since) {
+    std::vector<std::string> out;
+    const auto& events = all(host);
+    for (size_t i = since; i < events.size(); ++i) {
+      const nlohmann::json& e = events[i];
+      if (e["kind"] == "effect" && e["op"] == "play") out.push_back(e["path"]);
+    }
+    return out;
+  }
+
+  int effects(rex::HeadlessHost& host, size_t since, const std::string& path) {
+    int n = 0;
+    for (const std::string& played : effectsPlayed(host, since)) n += played == path;
+    return n;
+  }
+
+  // The layer classes the director changed to since a mark.
+  std::vector<std::string> scenes(rex::HeadlessHost& host, size_t since) {
+    std::vector<std::string> out;
+    const auto& events = all(host);
+    for (size_t i = since; i < events.size(); ++i)
+      if (events[i]["kind"] == "scene") out.push_back(events[i]["to"]);
+    return out;
+  }
+
+ private:
+  std::vector<nlohmann::json> events_;
+};
+
+}  // namespace gametest
