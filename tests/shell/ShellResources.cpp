@@ -97,7 +97,9 @@ void writeBase(const std::string& folder) {
     picture(folder, name, screen);
   picture(folder, "beginButton.png", {141, 143});
   picture(folder, "parentButton.png", {132, 146});
-  picture(folder, "gameName_en.png", {600, 200});
+  for (const char* title :
+       {"gameName_en.png", "gameName_fr.png", "gameName_de.png", "gameName_es.png"})
+    picture(folder, title, {600, 200});
 
   picture(folder, "Fi_back.png", kBackSize);
   for (int n = 1; n <= 8; ++n)
