@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +32,28 @@ class StraightToGame : public AppDelegate {
     director.runWithScene(GameLayer::scene());
     return true;
   }
+};
+
+// A resource folder of the test's own, searched before the built one; removed with the object.
+class TempResourceFolder {
+ public:
+  explicit TempResourceFolder(const std::string& name)
+      : dir_(std::filesystem::temp_directory_path() /
+             ("rex-" + name + "-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(dir_);
+  }
+  ~TempResourceFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  TempResourceFolder(const TempResourceFolder&) = delete;
+  TempResourceFolder& operator=(const TempResourceFolder&) = delete;
+
+  const std::filesystem::path& path() const { return dir_; }
+  std::string root() const { return dir_.string(); }
+
+ private:
+  std::filesystem::path dir_;
 };
 
 // Every event of a run, kept from boot on, so that a test counts what happened since a mark.

@@ -63,12 +63,10 @@ using StraightToMaze = gametest::StraightToGame<ReasonRecordingMaze, 2>;
 
 // A resource folder searched before the built one, holding a maze without walls: the balls go
 // wherever gravity takes them, off any edge of the screen.
-class OpenMaze {
+class OpenMaze : public gametest::TempResourceFolder {
  public:
-  OpenMaze() {
-    dir_ = std::filesystem::temp_directory_path() / ("rex-nek-open-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-    std::ofstream plist(dir_ / NEK_MazeLayer::kShapeFile);
+  OpenMaze() : TempResourceFolder("nek-open") {
+    std::ofstream plist(path() / NEK_MazeLayer::kShapeFile);
     plist << R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
 <key>metadata</key><dict><key>format</key><integer>1</integer><key>ptm_ratio</key><real>32</real></dict>
@@ -91,14 +89,6 @@ class OpenMaze {
     }
     plist << "</dict></dict></plist>\n";
   }
-  ~OpenMaze() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  std::string root() const { return dir_.string(); }
-
- private:
-  std::filesystem::path dir_;
 };
 
 class MazeGame : public ::testing::Test {

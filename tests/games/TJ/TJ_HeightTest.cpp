@@ -57,24 +57,13 @@ using StraightToHeightGame = gametest::StraightToGame<TJ_HeightLayer, 8>;
 
 // A resource folder searched before the built one, holding a head-piece of another height: its
 // height is how close it must come to the head.
-class ArrowFixture {
+class ArrowFixture : public gametest::TempResourceFolder {
  public:
-  explicit ArrowFixture(int height) {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("rex-tj-arrow-" + std::to_string(height) + "-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
+  explicit ArrowFixture(int height) : TempResourceFolder("tj-arrow-" + std::to_string(height)) {
     constexpr int kWidth = 90;
     std::vector<uint8_t> rgba(size_t(kWidth) * height * 4, 200);
-    writePng((dir_ / "TJ_height_arrow.png").string(), rgba, kWidth, height);
+    writePng((path() / "TJ_height_arrow.png").string(), rgba, kWidth, height);
   }
-  ~ArrowFixture() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  std::string root() const { return dir_.string(); }
-
- private:
-  std::filesystem::path dir_;
 };
 
 class HeightGame : public ::testing::Test {
