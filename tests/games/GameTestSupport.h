@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "AppDelegate.h"
@@ -32,6 +34,30 @@ class StraightToGame : public AppDelegate {
     director.runWithScene(GameLayer::scene());
     return true;
   }
+};
+
+// A scenario on a headless host that the test boots; each touch step is followed by one frame,
+// so that the game sees it before the next.
+class HostTest : public ::testing::Test {
+ protected:
+  void TearDown() override { host_.reset(); }
+
+  void frames(int n) { host_->frames(n); }
+  void wait(double s) { host_->wait(s); }
+  void down(rex::Vec2 p) {
+    host_->touchDown(p);
+    frames(1);
+  }
+  void move(rex::Vec2 p) {
+    host_->touchMove(p);
+    frames(1);
+  }
+  void up(rex::Vec2 p) {
+    host_->touchUp(p);
+    frames(1);
+  }
+
+  std::unique_ptr<rex::HeadlessHost> host_;
 };
 
 // A resource folder of the test's own, searched before the built one; removed with the object.

@@ -91,10 +91,8 @@ class OpenMaze : public gametest::TempResourceFolder {
   }
 };
 
-class MazeGame : public ::testing::Test {
+class MazeGame : public gametest::HostTest {
  protected:
-  void TearDown() override { host_.reset(); }
-
   void boot(bool open = false) {
     host_.reset();
     trail_.clear();
@@ -119,20 +117,6 @@ class MazeGame : public ::testing::Test {
     return n;
   }
 
-  void frames(int n) { host_->frames(n); }
-  void wait(double s) { host_->wait(s); }
-  void down(Vec2 p) {
-    host_->touchDown(p);
-    frames(1);
-  }
-  void move(Vec2 p) {
-    host_->touchMove(p);
-    frames(1);
-  }
-  void up(Vec2 p) {
-    host_->touchUp(p);
-    frames(1);
-  }
   void accel(float x, float y, float z) {
     host_->accel(x, y, z);
     frames(1);
@@ -166,7 +150,6 @@ class MazeGame : public ::testing::Test {
   }
 
   std::unique_ptr<OpenMaze> openMaze_;
-  std::unique_ptr<HeadlessHost> host_;
   gametest::EventTrail trail_;
 };
 

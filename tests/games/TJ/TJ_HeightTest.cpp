@@ -66,10 +66,8 @@ class ArrowFixture : public gametest::TempResourceFolder {
   }
 };
 
-class HeightGame : public ::testing::Test {
+class HeightGame : public gametest::HostTest {
  protected:
-  void TearDown() override { host_.reset(); }
-
   void boot(uint64_t seed, const std::string& firstRoot = "") {
     host_.reset();
     trail_.clear();
@@ -101,21 +99,6 @@ class HeightGame : public ::testing::Test {
     return image[std::string("TJ_dinasour").size()] - '0';
   }
   int rightNumber() const { return kMeasures.at(dinosaurId()).height; }
-
-  void frames(int n) { host_->frames(n); }
-  void wait(double s) { host_->wait(s); }
-  void down(Vec2 p) {
-    host_->touchDown(p);
-    frames(1);
-  }
-  void move(Vec2 p) {
-    host_->touchMove(p);
-    frames(1);
-  }
-  void up(Vec2 p) {
-    host_->touchUp(p);
-    frames(1);
-  }
 
   // Drags the dinosaur right from its middle until the stand takes it; the head-piece has faded
   // in when this returns.
@@ -166,7 +149,6 @@ class HeightGame : public ::testing::Test {
   }
 
   int frameWidth_ = 1136, frameHeight_ = 640;  // pixels
-  std::unique_ptr<HeadlessHost> host_;
   gametest::EventTrail trail_;
 };
 
