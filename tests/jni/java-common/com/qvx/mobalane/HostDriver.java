@@ -26,8 +26,9 @@ public final class HostDriver {
 
     GameLib.nativeInit(WIDTH, HEIGHT);
     GameLib.nativeInit(WIDTH, HEIGHT); // a re-created surface: nothing restarts
-    renderFor(3.6); // the splash, then the fade to the title
-    check(layerClass().equals("HelloWorld"), "title screen after the splash, got " + layerClass());
+    // The splash, then the fade to the title. The game runs on the real clock, and a slow machine
+    // (or a sanitizer build) stretches its frames, so the driver waits for the screen itself.
+    check(renderUntil("HelloWorld", 30), "title screen after the splash, got " + layerClass());
 
     check(GameLib.nativeKeyDown(4), "the game takes the back key");
     check(!GameLib.nativeKeyDown(24), "the game leaves other keys to the host");
@@ -55,8 +56,7 @@ public final class HostDriver {
       tap(num(box.get(0)) + num(box.get(2)) / 2, num(box.get(1)) + num(box.get(3)) / 2);
       renderFor(0.1);
     }
-    renderFor(1.0); // the fade to the parent area
-    check(layerClass().equals("ParentScene"), "parent area after the right answer, got " + layerClass());
+    check(renderUntil("ParentScene", 30), "parent area after the right answer, got " + layerClass());
     int before = HostLog.count("rtnActivity");
     tap(232, 416); // the first tile
     renderFor(0.2);
@@ -79,6 +79,19 @@ public final class HostDriver {
     renderFor(0.05);
     GameLib.nativeTouchesEnd(0, x, HEIGHT - y);
     renderFor(0.05);
+  }
+
+  /** Renders until the running screen is `layer` and no transition runs, or the time is up. */
+  private static boolean renderUntil(String layer, double seconds) throws Exception {
+    long end = System.nanoTime() + (long) (seconds * 1e9);
+    while (System.nanoTime() < end) {
+      if (layerClass().equals(layer)) {
+        renderFor(0.1);
+        return layerClass().equals(layer);
+      }
+      renderFor(0.05);
+    }
+    return false;
   }
 
   private static void renderFor(double seconds) throws Exception {
