@@ -7,6 +7,8 @@
     assets/sheets/SHEET/ (as above)   -> SHEET.png + SHEET.plist, one frame "F.png" per F.svg
     assets/shapes/S.py                -> run as `python3 S.py OUTDIR`; each OUTDIR/NAME.plist
     assets/data/NAME.plist            -> NAME.plist (checked, copied)
+    assets/data/D.py                  -> run as `python3 D.py OUTDIR`; each OUTDIR/NAME.plist
+                                         (checked) is collected
     assets/sounds/R.py                -> the MP3s its SOUNDS list describes (tools/soundkit.py)
     the system's DejaVu Sans Bold     -> fonts/DejaVuSans-Bold.ttf
 
@@ -312,21 +314,43 @@ class Build:
                     self.target(name, path, key, origin)
         return collect
 
-    def data(self):
+    def data(self, runners):
+        """Copies the hand-written data plists and submits the data generators; returns a
+        function that collects what the generators wrote. Every plist is parsed first."""
         root = os.path.join(self.assets, "data")
         if not os.path.isdir(root):
+            return lambda: None
+        names = sorted(os.listdir(root))
+        for name in names:
+            if name.endswith(".plist"):
+                path = os.path.join(root, name)
+                self.data_file(name, path, self.rel(path), "")
+        futures = [(runners.submit(self.generate, os.path.join(root, n), "data"), n)
+                   for n in names if n.endswith(".py")]
+
+        def collect():
+            for fut, script in futures:
+                origin = self.rel(os.path.join(root, script))
+                try:
+                    files = fut.result()
+                except Exception as e:
+                    self.fail(_as_build_error(e, origin))
+                    continue
+                for name, path in files.items():
+                    if not name.endswith(".plist"):
+                        self.fail(BuildError(origin, f"wrote {name}; data generators write .plist"))
+                        continue
+                    self.data_file(name, path, origin, f"{name}: ")
+        return collect
+
+    def data_file(self, name, path, origin, which):
+        try:
+            with open(path, "rb") as f:
+                plistlib.load(f)
+        except Exception as e:  # plistlib raises several kinds for bad XML
+            self.fail(BuildError(origin, f"{which}not a readable property list: {e}"))
             return
-        for name in sorted(os.listdir(root)):
-            path = os.path.join(root, name)
-            if not name.endswith(".plist"):
-                continue
-            try:
-                with open(path, "rb") as f:
-                    plistlib.load(f)
-            except Exception as e:  # plistlib raises several kinds for bad XML
-                self.fail(BuildError(self.rel(path), f"not a readable property list: {e}"))
-                continue
-            self.target(name, path, file_digest(path), self.rel(path))
+        self.target(name, path, file_digest(path), origin)
 
     def font(self):
         if not os.path.isfile(FONT):
@@ -409,10 +433,11 @@ class Build:
                 cf.ThreadPoolExecutor(self.jobs) as runners:
             sounds = self.sounds(leaves)
             shapes = self.shapes(runners)
+            data = self.data(runners)
             self.images(leaves, runners)
             self.sheets(leaves, runners)
             shapes()
-            self.data()
+            data()
             self.font()
             for fut, origin in sounds:
                 try:

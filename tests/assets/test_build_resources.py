@@ -60,7 +60,7 @@ class BuildTest(unittest.TestCase):
         self.assertEqual(snapshot(self.assets), sources, "the build wrote into the sources")
         self.assertEqual(set(snapshot(self.out)), {
             "square.png", "With blank.png", "dotted1.2.png", "tiny_an.png", "tiny_an.plist",
-            "box.plist", "points.plist", "fonts/DejaVuSans-Bold.ttf", "mp3/fx/beep.mp3"})
+            "box.plist", "points.plist", "keys.plist", "fonts/DejaVuSans-Bold.ttf", "mp3/fx/beep.mp3"})
         self.assertEqual(pngio.read_size(self.res("square.png")), (40, 30))
         self.assertEqual(pngio.read_size(self.res("With blank.png")), (12, 8))
         with open(self.res("tiny_an.plist"), "rb") as f:
@@ -95,7 +95,7 @@ class BuildTest(unittest.TestCase):
         self.build()
         after = snapshot(self.out)
         changed = {n for n in before if before[n] != after[n]}
-        self.assertEqual(changed, {"With blank.png", "dotted1.2.png", "tiny_an.png"})
+        self.assertEqual(changed, {"With blank.png", "dotted1.2.png", "tiny_an.png", "keys.plist"})
         w, h, px = pngio.read(self.res("With blank.png"))
         self.assertEqual(tuple(px[:4]), (0xCC, 0x66, 0x33, 255))
 
@@ -120,6 +120,8 @@ class BuildTest(unittest.TestCase):
              r"assets/shapes/box\.py: failed.*ShapeError", "box.plist"),
             ("data/points.plist", "</plist>", "",
              r"assets/data/points\.plist: not a readable property list", None),
+            ("data/keys.py", "plistlib.dump(", "f.write(b'<plist>'); (",
+             r"assets/data/keys\.py: keys\.plist: not a readable property list", "keys.plist"),
             ("sounds/beep.py", '"sine 440"', '"sine 440", "wobble"',
              r"assets/sounds/beep\.py: mp3/fx/beep\.mp3: failed", "mp3/fx/beep.mp3"),
         ]
