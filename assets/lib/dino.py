@@ -30,10 +30,10 @@ API:
   the 380 x 380 completion picture of a pose, with twinkles round it.
 - Sprite frames: `WINCE` (pain of each frame of a department's animation), `screen_frame`
   (a frame centred on a screen point), `write_sheet` (all frames of one department).
-- Props for extras, in the caller's units (`ow` = outline width in those units): `sparkle`,
-  `heart`, `throb`, `tooth`, `teddy`, `thermometer`, `plaster`, `medal`.
-- SVG text helpers: `document`, `f` (number), `stroke` (outline attributes), `smooth`,
-  `ellipse_d` (path data); `OUT` and `OW`, the outline colour and width.
+- Props for extras (twinkles, hearts, plasters, thermometers, ...) are in `props`; close-ups of
+  the head (an open mouth, pupils of their own) are in `rex`.
+- `document` (an SVG document); `OUT` and `OW`, the outline colour and width; the SVG text
+  helpers `f`, `stroke`, `smooth` and `ellipse_d` are `style`'s.
 """
 
 import itertools
@@ -42,6 +42,10 @@ import os
 from dataclasses import dataclass, replace
 
 import palette
+import props
+from canvas import Canvas
+from props import heart, sparkle
+from style import ellipse_d, f, rotate, smooth, stroke  # noqa: F401  (callers use dino.f, dino.stroke)
 
 OUT = palette.OUTLINE
 OW = palette.OUTLINE_WIDTH
@@ -123,6 +127,7 @@ class Pose:
     tears, sweat sides with a tear / a sweat drop
     legs         "stand" | "none" (hidden, e.g. under a blanket)
     flip         mirror the finished picture
+    pupils       False leaves the eyes white (the game moves pupils of its own over them)
     """
 
     variant: int = 0
@@ -146,45 +151,10 @@ class Pose:
     sweat: tuple = ()
     legs: str = "stand"
     flip: bool = False
+    pupils: bool = True
 
 
 _ids = itertools.count(1)
-
-
-def f(v):
-    """A number for SVG text: one decimal, no trailing zeros."""
-    s = f"{v:.1f}"
-    return s[:-2] if s.endswith(".0") else s
-
-
-def smooth(points, closed=True):
-    """Path data of a smooth curve through the points (Catmull-Rom as cubic Beziers)."""
-    n = len(points)
-    d = [f"M{f(points[0][0])},{f(points[0][1])}"]
-    last = n if closed else n - 1
-    for i in range(last):
-        p0 = points[(i - 1) % n] if closed or i > 0 else points[0]
-        p1, p2 = points[i], points[(i + 1) % n]
-        p3 = points[(i + 2) % n] if closed or i + 2 < n else points[-1]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
-        d.append(f"C{f(c1[0])},{f(c1[1])} {f(c2[0])},{f(c2[1])} {f(p2[0])},{f(p2[1])}")
-    return "".join(d) + ("Z" if closed else "")
-
-
-def ellipse_d(cx, cy, rx, ry):
-    return (f"M{f(cx - rx)},{f(cy)}A{f(rx)},{f(ry)} 0 1 0 {f(cx + rx)},{f(cy)}"
-            f"A{f(rx)},{f(ry)} 0 1 0 {f(cx - rx)},{f(cy)}Z")
-
-
-def rotate(p, deg, about):
-    a = math.radians(deg)
-    x, y = p[0] - about[0], p[1] - about[1]
-    return (about[0] + x * math.cos(a) - y * math.sin(a), about[1] + x * math.sin(a) + y * math.cos(a))
-
-
-def stroke(w, colour=OUT):
-    return f'fill="none" stroke="{colour}" stroke-width="{f(w)}" stroke-linecap="round" stroke-linejoin="round"'
 
 
 class _Painter:
@@ -234,6 +204,17 @@ class _Painter:
                 f'transform="translate({f(-lift * 0.6)},{f(-width * 0.3)})"/>')
 
 
+PUPIL_RX, PUPIL_RY = 17, 21  # in head units; the eye is 27 x 33
+PUPIL_REST_DROP = 3  # a pupil looking straight ahead sits this far below the eye's centre
+
+
+def pupil(x, y, k=1.0):
+    """A pupil centred on (x, y), k caller units per head unit: dark, with two white twinkles."""
+    return (f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(PUPIL_RX * k)}" ry="{f(PUPIL_RY * k)}" fill="{OUT}"/>'
+            f'<circle cx="{f(x + 6 * k)}" cy="{f(y - 8 * k)}" r="{f(7 * k)}" fill="#fff"/>'
+            f'<circle cx="{f(x - 6 * k)}" cy="{f(y + 8 * k)}" r="{f(3.3 * k)}" fill="#fff"/>')
+
+
 def _head_shape():
     """Outline points of the head: a soft rounded box, a little wider at the jowls."""
     cx, cy = HEAD["centre"]
@@ -276,10 +257,8 @@ def _eye(pp, pose, side, c):
         white = "#FFD9DC" if sore else "#FFFFFF"
         d = ellipse_d(ex, ey, rx, ry)
         lx, ly = pose.look
-        px, py = ex + lx * 8, ey + 3 + ly * 8
-        inner = [f'<ellipse cx="{f(px)}" cy="{f(py)}" rx="17" ry="21" fill="{OUT}"/>',
-                 f'<circle cx="{f(px + 6)}" cy="{f(py - 8)}" r="7" fill="#fff"/>',
-                 f'<circle cx="{f(px - 6)}" cy="{f(py + 8)}" r="3.3" fill="#fff"/>']
+        px, py = ex + lx * 8, ey + PUPIL_REST_DROP + ly * 8
+        inner = [pupil(px, py)] if pose.pupils else []
         if sore:
             # Red and puffy: the pink rim drawn above, a rosy white and little veins at the sides.
             inner.insert(0, f'<ellipse cx="{f(ex)}" cy="{f(ey)}" rx="{rx}" ry="{ry}" fill="none" '
@@ -318,16 +297,8 @@ def _eye(pp, pose, side, c):
     if side in pose.tears:
         # A sore eye waters from its inner corner, clear of the rubbing hand.
         tx, ty = (ex - sgn * 22, ey + 42) if pose.sore_eye == side else (ex + sgn * 30, ey + 38)
-        o.append(_drop(tx, ty, 11, "#8FD8FF", ow * 0.8))
+        o.append(props.drop(tx, ty, 11, "#8FD8FF", ow * 0.8))
     return "".join(o)
-
-
-def _drop(x, y, r, colour, ow):
-    d = (f"M{f(x)},{f(y - 2.2 * r)}C{f(x + 0.4 * r)},{f(y - 1.4 * r)} {f(x + r)},{f(y - 0.7 * r)} "
-         f"{f(x + r)},{f(y)}A{f(r)},{f(r)} 0 0 1 {f(x - r)},{f(y)}C{f(x - r)},{f(y - 0.7 * r)} "
-         f"{f(x - 0.4 * r)},{f(y - 1.4 * r)} {f(x)},{f(y - 2.2 * r)}Z")
-    return (f'<path d="{d}" fill="{colour}"/><ellipse cx="{f(x - 0.35 * r)}" cy="{f(y - 0.2 * r)}" '
-            f'rx="{f(r * 0.22)}" ry="{f(r * 0.38)}" fill="#fff" opacity="0.8"/><path d="{d}" {stroke(ow)}/>')
 
 
 def _mouth(pp, pose):
@@ -433,7 +404,7 @@ def _head(pp, pose, c):
     if pose.sweat:
         for side in pose.sweat:
             sgn = -1 if side == "L" else 1
-            o.append(_drop(cx + sgn * 112, cy - 58, 12, "#8FD8FF", ow * 0.8))
+            o.append(props.drop(cx + sgn * 112, cy - 58, 12, "#8FD8FF", ow * 0.8))
     return "".join(o)
 
 
@@ -590,7 +561,8 @@ def draw(pose, x, y, scale=1.0, extras=None):
 
 
 def document(width, height, *parts):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+            f'width="{width}" height="{height}" '
             f'viewBox="0 0 {width} {height}">{"".join(parts)}</svg>\n')
 
 
@@ -641,11 +613,7 @@ def screen_frame(anchor, bounds, *parts):
     """A sprite frame whose centre sits on the screen point `anchor` (design points, y up) and
     which holds `bounds` = (left, bottom, right, top) in screen points. The parts are drawn in
     screen units: x to the right, SVG y = 640 - screen y."""
-    ax, ay = anchor
-    x0, y0, x1, y1 = bounds
-    w = 2 * math.ceil(max(ax - x0, x1 - ax))
-    h = 2 * math.ceil(max(y1 - ay, ay - y0))
-    return document(w, h, f'<g transform="translate({f(w / 2 - ax)},{f(h / 2 - (640 - ay))})">', *parts, "</g>")
+    return Canvas.around(anchor, bounds).design(*parts).svg()
 
 
 def write_sheet(outdir, anim, anchor, bounds, frame):
@@ -654,115 +622,3 @@ def write_sheet(outdir, anim, anchor, bounds, frame):
     for k, p in enumerate(WINCE, 1):
         with open(os.path.join(outdir, f"{anim}_{k:02d}.svg"), "w", encoding="utf-8") as out:
             out.write(screen_frame(anchor, bounds, frame(p, k)))
-
-
-# Props for extras -------------------------------------------------------------------------
-
-
-def sparkle(x, y, r, ow, colour="#FFF3A6"):
-    """A four-point twinkle."""
-    k = r * 0.28
-    d = (f"M{f(x)},{f(y - r)}Q{f(x + k)},{f(y - k)} {f(x + r)},{f(y)}Q{f(x + k)},{f(y + k)} {f(x)},{f(y + r)}"
-         f"Q{f(x - k)},{f(y + k)} {f(x - r)},{f(y)}Q{f(x - k)},{f(y - k)} {f(x)},{f(y - r)}Z")
-    return f'<path d="{d}" fill="{colour}" stroke="{OUT}" stroke-width="{f(ow * 0.6)}" stroke-linejoin="round"/>'
-
-
-def heart(x, y, size, ow, colour="#FF6F91"):
-    s = size / 2
-    d = (f"M{f(x)},{f(y + s * 0.9)}C{f(x - s * 1.4)},{f(y - s * 0.1)} {f(x - s * 0.9)},{f(y - s * 1.2)} {f(x)},{f(y - s * 0.45)}"
-         f"C{f(x + s * 0.9)},{f(y - s * 1.2)} {f(x + s * 1.4)},{f(y - s * 0.1)} {f(x)},{f(y + s * 0.9)}Z")
-    return (f'<path d="{d}" fill="{colour}"/><ellipse cx="{f(x - s * 0.45)}" cy="{f(y - s * 0.4)}" rx="{f(s * 0.18)}" '
-            f'ry="{f(s * 0.12)}" fill="#fff" opacity="0.7"/><path d="{d}" {stroke(ow)}/>')
-
-
-def throb(x, y, angle, size, ow, colour="#FF5A6E"):
-    """Three short strokes fanning out from (x, y) towards `angle` (degrees): "it hurts here"."""
-    o = []
-    for da in (-32, 0, 32):
-        a = math.radians(angle + da)
-        r0, r1 = size * 0.35, size * (1.0 if da == 0 else 0.8)
-        d = (f"M{f(x + math.cos(a) * r0)},{f(y + math.sin(a) * r0)}"
-             f"L{f(x + math.cos(a) * r1)},{f(y + math.sin(a) * r1)}")
-        o.append(f'<path d="{d}" {stroke(ow * 2.3)}/><path d="{d}" {stroke(ow * 1.0, colour)}/>')
-    return "".join(o)
-
-
-def tooth(x, y, size, ow):
-    """A shiny white molar standing on its two roots, centred on (x, y)."""
-    s = size / 2
-    d = smooth([(x - s * 0.95, y - s * 0.55), (x - s * 0.5, y - s * 0.95), (x, y - s * 0.75),
-                (x + s * 0.5, y - s * 0.95), (x + s * 0.95, y - s * 0.55), (x + s * 0.8, y + s * 0.1),
-                (x + s * 0.55, y + s * 0.9), (x + s * 0.25, y + s * 0.95), (x, y + s * 0.35),
-                (x - s * 0.25, y + s * 0.95), (x - s * 0.55, y + s * 0.9), (x - s * 0.8, y + s * 0.1)])
-    cid = f"tooth{next(_ids)}"
-    return (f'<clipPath id="{cid}"><path d="{d}"/></clipPath><path d="{d}" fill="#DDEBF5"/>'
-            f'<g clip-path="url(#{cid})"><path d="{d}" fill="#fff" transform="translate({f(-s * 0.06)},{f(-s * 0.12)})"/></g>'
-            f'<ellipse cx="{f(x - s * 0.42)}" cy="{f(y - s * 0.45)}" rx="{f(s * 0.14)}" ry="{f(s * 0.22)}" '
-            f'fill="#CDE9FA"/><path d="{d}" {stroke(ow)}/>')
-
-
-def teddy(x, y, size, ow):
-    """A little teddy bear sitting, centred on (x, y)."""
-    s = size / 100
-    brown, dark, light = "#E0A96D", "#C4854A", "#FBE3C0"
-
-    def circ(cx, cy, r, fill):
-        return f'<circle cx="{f(x + cx * s)}" cy="{f(y + cy * s)}" r="{f(r * s)}" fill="{fill}" stroke="{OUT}" stroke-width="{f(ow)}"/>'
-    return "".join([
-        circ(-24, -46, 13, brown), circ(24, -46, 13, brown),
-        circ(-30, 34, 14, brown), circ(30, 34, 14, brown),
-        circ(0, 18, 32, brown), circ(0, 22, 16, light),
-        circ(-30, 6, 11, brown), circ(30, 6, 11, brown),
-        circ(0, -26, 30, brown),
-        f'<circle cx="{f(x - 24 * s)}" cy="{f(y - 46 * s)}" r="{f(6 * s)}" fill="{dark}"/>',
-        f'<circle cx="{f(x + 24 * s)}" cy="{f(y - 46 * s)}" r="{f(6 * s)}" fill="{dark}"/>',
-        f'<ellipse cx="{f(x)}" cy="{f(y - 16 * s)}" rx="{f(13 * s)}" ry="{f(10 * s)}" fill="{light}"/>',
-        f'<ellipse cx="{f(x)}" cy="{f(y - 20 * s)}" rx="{f(5 * s)}" ry="{f(3.5 * s)}" fill="{OUT}"/>',
-        f'<path d="M{f(x - 5 * s)},{f(y - 12 * s)}Q{f(x)},{f(y - 8 * s)} {f(x + 5 * s)},{f(y - 12 * s)}" {stroke(ow * 0.7)}/>',
-        f'<circle cx="{f(x - 11 * s)}" cy="{f(y - 32 * s)}" r="{f(4 * s)}" fill="{OUT}"/>',
-        f'<circle cx="{f(x + 11 * s)}" cy="{f(y - 32 * s)}" r="{f(4 * s)}" fill="{OUT}"/>',
-        heart(x, y + 22 * s, 16 * s, ow * 0.6),
-    ])
-
-
-def thermometer(x, y, angle, length, level, ow, colour="#FF5A5A"):
-    """A glass thermometer from its bulb at (x, y) along `angle` (degrees, 0 = to the right);
-    `level` 0..1 is how far the red column climbs; tick marks along the scale."""
-    L, w = length, length * 0.16
-    col = L * (0.2 + 0.75 * level)
-    ticks = "".join(f'<path d="M{f(L * t)},{f(-w * 0.5)}l0,{f(w * 0.3)}" {stroke(ow * 0.45)}/>' for t in (0.45, 0.6, 0.75, 0.9))
-    return (f'<g transform="translate({f(x)},{f(y)}) rotate({f(angle)})">'
-            f'<rect x="{f(-w * 0.2)}" y="{f(-w / 2)}" width="{f(L + w * 0.2)}" height="{f(w)}" rx="{f(w / 2)}" fill="#F4FAFF" '
-            f'stroke="{OUT}" stroke-width="{f(ow)}"/>'
-            f'<rect x="0" y="{f(-w * 0.14)}" width="{f(col)}" height="{f(w * 0.28)}" rx="{f(w * 0.14)}" fill="{colour}"/>'
-            f'{ticks}<circle cx="0" cy="0" r="{f(w * 0.72)}" fill="{colour}" stroke="{OUT}" stroke-width="{f(ow)}"/>'
-            f'<circle cx="{f(-w * 0.22)}" cy="{f(-w * 0.22)}" r="{f(w * 0.18)}" fill="#fff" opacity="0.7"/></g>')
-
-
-def plaster(x, y, angle, length, ow):
-    """A sticking plaster with a soft pad, centred on (x, y), along `angle` degrees."""
-    L, w = length, length * 0.38
-    dots = "".join(f'<circle cx="{f(k * L * 0.09)}" cy="{f(j * w * 0.22)}" r="{f(w * 0.05)}" fill="#E3A77A"/>'
-                   for k in (-1, 0, 1) for j in (-1, 1))
-    return (f'<g transform="translate({f(x)},{f(y)}) rotate({f(angle)})">'
-            f'<rect x="{f(-L / 2)}" y="{f(-w / 2)}" width="{f(L)}" height="{f(w)}" rx="{f(w / 2)}" fill="#FFD3A8" '
-            f'stroke="{OUT}" stroke-width="{f(ow)}"/>'
-            f'<rect x="{f(-L * 0.17)}" y="{f(-w * 0.36)}" width="{f(L * 0.34)}" height="{f(w * 0.72)}" rx="{f(w * 0.12)}" '
-            f'fill="#FFF4E8" stroke="#E3A77A" stroke-width="{f(ow * 0.4)}"/>{dots}</g>')
-
-
-def medal(x, y, size, ow):
-    """A gold star medal on a ribbon, hanging from (x, y - size / 2)."""
-    s = size / 2
-    ribbon = (f'<path d="M{f(x - s * 0.5)},{f(y - s * 1.3)}L{f(x - s * 0.05)},{f(y - s * 0.2)}L{f(x + s * 0.05)},{f(y - s * 0.2)}'
-              f'L{f(x + s * 0.5)},{f(y - s * 1.3)}L{f(x + s * 0.15)},{f(y - s * 1.3)}L{f(x)},{f(y - s * 0.8)}'
-              f'L{f(x - s * 0.15)},{f(y - s * 1.3)}Z" fill="#4CC9F0" stroke="{OUT}" stroke-width="{f(ow)}" stroke-linejoin="round"/>')
-    star = []
-    for i in range(10):
-        a = -math.pi / 2 + i * math.pi / 5
-        r = s * (0.55 if i % 2 == 0 else 0.26)
-        star.append((x + r * math.cos(a), y + s * 0.2 + r * math.sin(a)))
-    star_d = "M" + "L".join(f"{f(px)},{f(py)}" for px, py in star) + "Z"
-    return (ribbon + f'<circle cx="{f(x)}" cy="{f(y + s * 0.2)}" r="{f(s * 0.8)}" fill="#FFC93C" stroke="{OUT}" stroke-width="{f(ow)}"/>'
-            f'<circle cx="{f(x)}" cy="{f(y + s * 0.2)}" r="{f(s * 0.62)}" fill="#FFE27A"/>'
-            f'<path d="{star_d}" fill="#FFB020" stroke="#E08E00" stroke-width="{f(ow * 0.4)}" stroke-linejoin="round"/>')

@@ -8,6 +8,16 @@ DINO_BODY = "#7ED957"
 DINO_SHADE = "#5CB83A"
 DINO_BELLY = "#FFF1C1"
 DINO_CHEEK = "#FF9AA2"
+# Inside the patient's mouth.
+TEETH, TEETH_SHADE = "#FFFFFF", "#DCE9F2"
+GUM, GUM_SHADE = "#FF9EB0", "#F27D95"
+THROAT, THROAT_DEEP = "#8A3B46", "#6A2634"
+TONGUE, TONGUE_SHADE = "#FF8C9E", "#EC6C84"
+
+# Water, tears and the steel of instruments.
+WATER, WATER_DEEP = "#BFEAFB", "#8FD3F4"
+TEAR = "#8FD8FF"
+STEEL, STEEL_SHADE = "#E8EEF3", "#C4D0DA"
 
 # Germs and viruses.
 GERM_COLOURS = ["#9B5DE5", "#B5E61D", "#FF9F1C", "#FF6FB5", "#4CC9F0"]

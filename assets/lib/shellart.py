@@ -1,14 +1,10 @@
-"""Drawing helpers for the shell pictures (title, corridor, department screens, parent page).
+"""The shell's own pictures: buttons, picture cards, the outlined title letters and the 100 x 100
+icons of the doors and department screens (tooth, bone, bed, eye, ...).
 
-Everything returns SVG fragments as strings. Objects the child can touch get the one brown
-outline (palette.OUTLINE, 5 pt, round joins and caps), one shade tone on the lower side and one
-soft highlight on the upper side; backgrounds use the same shapes without outline and with
-colours pulled towards the wall colour so that they stay calm.
+The house style (colours, shapes, the painter) is in `style`, and this module passes its names
+on, so `shellart.draw` is `style.draw`; the props every department draws are in `props`.
 """
 
-import colorsys
-import itertools
-import os
 import struct
 
 import palette
@@ -18,237 +14,10 @@ OW = palette.OUTLINE_WIDTH
 WHITE = "#FFFFFF"
 FONT_FILE = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
-_ids = itertools.count(1)
-
-
-def uid(prefix="s"):
-    return f"{prefix}{next(_ids)}"
-
-
-# ---------------------------------------------------------------- colours
-
-
-def _rgb(c):
-    c = c.lstrip("#")
-    return tuple(int(c[i:i + 2], 16) / 255.0 for i in (0, 2, 4))
-
-
-def _hex(rgb):
-    return "#" + "".join(f"{max(0, min(255, round(v * 255))):02X}" for v in rgb)
-
-
-def mix(a, b, t):
-    """Colour between a (t = 0) and b (t = 1)."""
-    ra, rb = _rgb(a), _rgb(b)
-    return _hex(tuple(x + (y - x) * t for x, y in zip(ra, rb)))
-
-
-def shade_of(c, amount=0.12):
-    """The one shade tone: darker and a little richer, never grey."""
-    h, l, s = colorsys.rgb_to_hls(*_rgb(c))
-    return _hex(colorsys.hls_to_rgb(h, max(0.0, l - amount), min(1.0, s + 0.08)))
-
-
-def light_of(c, amount=0.5):
-    return mix(c, WHITE, amount)
-
-
-def soft(c, wall, amount=0.45):
-    """A background colour: c pulled towards the wall colour for low contrast."""
-    return mix(c, wall, amount)
-
-
-# ---------------------------------------------------------------- document
-
-
-def svg(w, h, body, defs=""):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
-            f'width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f'<defs>{defs}</defs>\n{body}\n</svg>\n')
-
-
-def write(outdir, name, content):
-    with open(os.path.join(outdir, name + ".svg"), "w", encoding="utf-8") as f:
-        f.write(content)
-
-
-def group(body, transform=None, opacity=None):
-    attrs = ""
-    if transform:
-        attrs += f' transform="{transform}"'
-    if opacity is not None:
-        attrs += f' opacity="{opacity}"'
-    return f"<g{attrs}>{body}</g>"
-
-
-def stroke_attrs(width=OW, colour=OUT):
-    return (f'stroke="{colour}" stroke-width="{width}" stroke-linejoin="round" '
-            f'stroke-linecap="round"')
-
-
-# ---------------------------------------------------------------- shapes
-# A shape is the bare geometry element (no paint) plus its bounding box; draw() paints it.
-
-
-class Shape:
-    def __init__(self, element, box):
-        self.element = element  # e.g. '<circle cx="1" cy="2" r="3"'  (left open for attributes)
-        self.box = box  # (x, y, w, h)
-
-    def tag(self, extra=""):
-        return f"{self.element} {extra}/>"
-
-
-def rect(x, y, w, h, r=0):
-    r = min(r, w / 2, h / 2)
-    return Shape(f'<rect x="{x:.2f}" y="{y:.2f}" width="{w:.2f}" height="{h:.2f}" rx="{r:.2f}"',
-                 (x, y, w, h))
-
-
-def circle(cx, cy, r):
-    return Shape(f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r:.2f}"', (cx - r, cy - r, 2 * r, 2 * r))
-
-
-def ellipse(cx, cy, rx, ry):
-    return Shape(f'<ellipse cx="{cx:.2f}" cy="{cy:.2f}" rx="{rx:.2f}" ry="{ry:.2f}"',
-                 (cx - rx, cy - ry, 2 * rx, 2 * ry))
-
-
-def path(d, box):
-    return Shape(f'<path d="{d}"', box)
-
-
-def poly_round(points, r):
-    """Closed path through the points with every corner rounded by radius r (no sharp corners)."""
-    n = len(points)
-    layers = []
-    for i in range(n):
-        p0, p1, p2 = points[i - 1], points[i], points[(i + 1) % n]
-        v1 = (p0[0] - p1[0], p0[1] - p1[1])
-        v2 = (p2[0] - p1[0], p2[1] - p1[1])
-        l1 = max(1e-6, (v1[0] ** 2 + v1[1] ** 2) ** 0.5)
-        l2 = max(1e-6, (v2[0] ** 2 + v2[1] ** 2) ** 0.5)
-        rr = min(r, l1 / 2, l2 / 2)
-        a = (p1[0] + v1[0] / l1 * rr, p1[1] + v1[1] / l1 * rr)
-        b = (p1[0] + v2[0] / l2 * rr, p1[1] + v2[1] / l2 * rr)
-        layers.append((a, p1, b))
-    d = f"M{layers[0][2][0]:.2f},{layers[0][2][1]:.2f} "
-    for a, c, b in layers[1:] + layers[:1]:
-        d += f"L{a[0]:.2f},{a[1]:.2f} Q{c[0]:.2f},{c[1]:.2f} {b[0]:.2f},{b[1]:.2f} "
-    xs = [p[0] for p in points]
-    ys = [p[1] for p in points]
-    return path(d + "Z", (min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)))
-
-
-def heart(cx, cy, size):
-    """A plump heart centred on (cx, cy), size = width."""
-    s = size / 100.0
-    d = (f"M{cx:.2f},{cy + 38 * s:.2f} "
-         f"C{cx - 8 * s:.2f},{cy + 30 * s:.2f} {cx - 50 * s:.2f},{cy + 6 * s:.2f} {cx - 50 * s:.2f},{cy - 16 * s:.2f} "
-         f"C{cx - 50 * s:.2f},{cy - 34 * s:.2f} {cx - 36 * s:.2f},{cy - 44 * s:.2f} {cx - 24 * s:.2f},{cy - 44 * s:.2f} "
-         f"C{cx - 12 * s:.2f},{cy - 44 * s:.2f} {cx - 4 * s:.2f},{cy - 38 * s:.2f} {cx:.2f},{cy - 28 * s:.2f} "
-         f"C{cx + 4 * s:.2f},{cy - 38 * s:.2f} {cx + 12 * s:.2f},{cy - 44 * s:.2f} {cx + 24 * s:.2f},{cy - 44 * s:.2f} "
-         f"C{cx + 36 * s:.2f},{cy - 44 * s:.2f} {cx + 50 * s:.2f},{cy - 34 * s:.2f} {cx + 50 * s:.2f},{cy - 16 * s:.2f} "
-         f"C{cx + 50 * s:.2f},{cy + 6 * s:.2f} {cx + 8 * s:.2f},{cy + 30 * s:.2f} {cx:.2f},{cy + 38 * s:.2f} Z")
-    return path(d, (cx - 50 * s, cy - 44 * s, 100 * s, 82 * s))
-
-
-def cross(cx, cy, size, r=None):
-    """A rounded plus sign (the red cross) of the given width."""
-    a = size / 2.0
-    t = size / 6.0
-    r = size / 12.0 if r is None else r
-    pts = [(cx - t, cy - a), (cx + t, cy - a), (cx + t, cy - t), (cx + a, cy - t), (cx + a, cy + t),
-           (cx + t, cy + t), (cx + t, cy + a), (cx - t, cy + a), (cx - t, cy + t), (cx - a, cy + t),
-           (cx - a, cy - t), (cx - t, cy - t)]
-    return poly_round(pts, r)
-
-
-def star(cx, cy, r_out, r_in, n=5, rot=-90, rounding=3):
-    import math
-    pts = []
-    for i in range(2 * n):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(rot + i * 180.0 / n)
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return poly_round(pts, rounding)
-
-
-# ---------------------------------------------------------------- painting
-
-
-def draw(shape, fill, outline=True, sw=OW, shade=True, highlight=True, shade_colour=None,
-         shade_depth=None, hl_opacity=0.45, transform=None, extra_inside=""):
-    """Paint a shape the house way: fill, a shade band on the lower side, a soft highlight on the
-    upper left, then the outline on top. extra_inside is clipped to the shape (patterns, marks)."""
-    x, y, w, h = shape.box
-    sid, cid = uid("s"), uid("c")
-    defs = f'<defs>{shape.tag(f"id={chr(34)}{sid}{chr(34)}")}<clipPath id="{cid}"><use xlink:href="#{sid}"/></clipPath></defs>'
-    layers = [defs]
-    if shade or highlight or extra_inside:
-        depth = shade_depth if shade_depth is not None else max(2.0, min(w, h) * 0.14)
-        inner = f'<use xlink:href="#{sid}" fill="{shade_colour or shade_of(fill)}"/>' if shade else ""
-        inner += f'<use xlink:href="#{sid}" fill="{fill}" transform="translate({-depth * 0.35:.2f},{-depth:.2f})"/>' if shade else f'<use xlink:href="#{sid}" fill="{fill}"/>'
-        if highlight:
-            hx, hy = x + w * 0.3, y + h * 0.22
-            hr_x, hr_y = max(2.0, w * 0.16), max(1.5, h * 0.08)
-            inner += (f'<ellipse cx="{hx:.2f}" cy="{hy:.2f}" rx="{hr_x:.2f}" ry="{hr_y:.2f}" fill="#FFFFFF" '
-                      f'opacity="{hl_opacity}" transform="rotate(-18 {hx:.2f} {hy:.2f})"/>')
-        inner += extra_inside
-        layers.append(f'<g clip-path="url(#{cid})">{inner}</g>')
-    else:
-        layers.append(f'<use xlink:href="#{sid}" fill="{fill}"/>')
-    if outline:
-        layers.append(f'<use xlink:href="#{sid}" fill="none" {stroke_attrs(sw)}/>')
-    body = "".join(layers)
-    return group(body, transform) if transform else body
-
-
-def flat(shape, fill, opacity=None):
-    """Plain fill, no outline (background shapes, soft marks)."""
-    op = f'opacity="{opacity}"' if opacity is not None else ""
-    return shape.tag(f'fill="{fill}" {op}')
-
-
-def line(points, width=OW, colour=OUT, fill="none"):
-    d = "M" + " L".join(f"{x:.2f},{y:.2f}" for x, y in points)
-    return f'<path d="{d}" fill="{fill}" {stroke_attrs(width, colour)}/>'
-
-
-def stroke_path(d, width=OW, colour=OUT, fill="none", opacity=None):
-    op = f' opacity="{opacity}"' if opacity is not None else ""
-    return f'<path d="{d}" fill="{fill}" {stroke_attrs(width, colour)}{op}/>'
-
-
-def shadow(cx, cy, rx, ry, opacity=1.0):
-    """Soft drop shadow ellipse under a standing thing (black at about 15 %)."""
-    return (f'<ellipse cx="{cx:.2f}" cy="{cy:.2f}" rx="{rx:.2f}" ry="{ry:.2f}" fill="#000000" '
-            f'fill-opacity="{0.15 * opacity:.3f}"/>')
-
-
-def glow(cx, cy, r, colour="#FFFFFF", opacity=0.5):
-    """A soft round light (radial gradient to transparent)."""
-    gid = uid("g")
-    return (f'<defs><radialGradient id="{gid}"><stop offset="0" stop-color="{colour}" stop-opacity="{opacity}"/>'
-            f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/></radialGradient></defs>'
-            f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r:.2f}" fill="url(#{gid})"/>')
-
-
-def vgradient(x, y, w, h, top, bottom):
-    gid = uid("v")
-    return (f'<defs><linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
-            f'<stop offset="1" stop-color="{bottom}"/></linearGradient></defs>'
-            f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="url(#{gid})"/>')
-
-
-def eye_dot(cx, cy, r):
-    """A cartoon eye: brown pupil with a white highlight."""
-    return (f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r:.2f}" fill="{OUT}"/>'
-            f'<circle cx="{cx - r * 0.3:.2f}" cy="{cy - r * 0.35:.2f}" r="{r * 0.38:.2f}" fill="#FFFFFF"/>')
-
-
-def smile(cx, cy, w, width=OW * 0.8):
-    return stroke_path(f"M{cx - w / 2:.2f},{cy:.2f} Q{cx:.2f},{cy + w * 0.55:.2f} {cx + w / 2:.2f},{cy:.2f}", width)
+from style import (  # noqa: F401  (the shell pictures call these through this module)
+    uid, mix, shade_of, light_of, soft, svg, write, group, stroke_attrs, Shape, rect, circle,
+    ellipse, path, poly_round, heart, cross, star, draw, flat, line, stroke_path, shadow, glow,
+    vgradient, eye_dot, smile)
 
 
 # ---------------------------------------------------------------- buttons
@@ -514,54 +283,8 @@ def icon_scale(sw=5, fill="#F7A1C4"):
     return body
 
 
-def germ(cx, cy, r, fill, sw=5, look=(0.0, 0.0), spikes=8):
-    """A round, googly-eyed, cheeky germ with soft bumps."""
-    body = ""
-    for i in range(spikes):
-        ang = _m.radians(i * 360.0 / spikes + 20)
-        body += draw(circle(cx + r * 1.02 * _m.cos(ang), cy + r * 1.02 * _m.sin(ang), r * 0.24), fill, sw=sw * 0.8,
-                     shade=False, highlight=False)
-    body += draw(circle(cx, cy, r), fill, sw=sw)
-    for ex in (-0.33, 0.33):
-        body += draw(circle(cx + ex * r, cy - r * 0.15, r * 0.28), "#FFFFFF", sw=sw * 0.6, shade=False, highlight=False)
-        body += f'<circle cx="{cx + ex * r + look[0] * r * 0.1:.2f}" cy="{cy - r * 0.12 + look[1] * r * 0.1:.2f}" r="{r * 0.13:.2f}" fill="{OUT}"/>'
-    body += stroke_path(f"M{cx - r * 0.3:.2f},{cy + r * 0.3:.2f} Q{cx:.2f},{cy + r * 0.55:.2f} {cx + r * 0.3:.2f},{cy + r * 0.3:.2f}",
-                        sw * 0.6)
-    return body
-
-
-def cotton(cx, cy, r, sw=5):
-    body = ""
-    for dx, dy, rr in ((-0.45, 0.15, 0.6), (0.45, 0.15, 0.6), (0, -0.25, 0.7), (0, 0.3, 0.6)):
-        body += circle(cx + dx * r, cy + dy * r, rr * r).tag(f'fill="none" {stroke_attrs(sw * 2)}')
-    for dx, dy, rr in ((-0.45, 0.15, 0.6), (0.45, 0.15, 0.6), (0, -0.25, 0.7), (0, 0.3, 0.6)):
-        body += circle(cx + dx * r, cy + dy * r, rr * r).tag('fill="#FFFFFF"')
-    body += f'<ellipse cx="{cx - r * 0.2:.2f}" cy="{cy - r * 0.45:.2f}" rx="{r * 0.28:.2f}" ry="{r * 0.12:.2f}" fill="#EEF3F7"/>'
-    body += f'<path d="M{cx - r * 0.9:.2f},{cy + r * 0.45:.2f} Q{cx:.2f},{cy + r * 0.95:.2f} {cx + r * 0.9:.2f},{cy + r * 0.45:.2f}" fill="none" stroke="#E1E8EE" stroke-width="{r * 0.18:.2f}" stroke-linecap="round"/>'
-    return body
-
-
-def swab(sw=5):
-    body = draw(rect(20, 47, 62, 7, 3.5), "#FFFFFF", sw=sw * 0.8, shade=False, highlight=False)
-    body += cotton(20, 50, 11, sw * 0.8) + cotton(82, 50, 11, sw * 0.8)
-    return body
-
-
-def syringe(sw=5, liquid="#8FD3F4"):
-    body = draw(rect(44, 4, 12, 14, 4), "#DCE6EE", sw=sw, highlight=False)
-    body += draw(rect(30, 12, 40, 8, 4), "#DCE6EE", sw=sw, highlight=False)
-    body += draw(rect(47, 18, 6, 14, 3), "#C9D6E0", sw=sw * 0.8, highlight=False)
-    body += draw(rect(34, 30, 32, 46, 10), "#FFFFFF", sw=sw, shade=False, hl_opacity=0.0,
-                 extra_inside=f'<rect x="34" y="48" width="32" height="28" fill="{liquid}"/>'
-                              f'<rect x="38" y="34" width="6" height="36" rx="3" fill="#FFFFFF" opacity="0.7"/>')
-    for y in (40, 50, 60):
-        body += line([(56, y), (64, y)], sw * 0.5)
-    body += draw(rect(44, 76, 12, 6, 3), "#DCE6EE", sw=sw * 0.8, highlight=False)
-    body += line([(50, 82), (50, 96)], sw * 0.8)
-    return body
-
-
-def thermometer(sw=5, level=0.75):
+def icon_thermometer(sw=5, level=0.75):
+    """An upright thermometer, its bulb at the bottom (the thermometer prop lies at any angle)."""
     body = draw(rect(40, 8, 20, 70, 10), "#FFFFFF", sw=sw, shade_colour="#E3EAF0", shade_depth=4)
     top = 70 - 52 * level
     body += draw(rect(46, top, 8, 78 - top, 4), "#FF6B6B", outline=False, highlight=False)
@@ -569,37 +292,6 @@ def thermometer(sw=5, level=0.75):
     for y in (20, 32, 44, 56):
         body += line([(60, y), (66, y)], sw * 0.5)
     return body
-
-
-def ice_cube(cx, cy, s, sw=5):
-    body = draw(rect(cx - s / 2, cy - s / 2, s, s, s * 0.26), "#BFEAFB", sw=sw, shade_colour="#93D6F2",
-                shade_depth=s * 0.16, hl_opacity=0.7)
-    body += f'<path d="M{cx - s * 0.25:.2f},{cy - s * 0.22:.2f} L{cx + s * 0.1:.2f},{cy - s * 0.22:.2f}" stroke="#FFFFFF" stroke-width="{s * 0.09:.2f}" stroke-linecap="round"/>'
-    return body
-
-
-def plaster(cx, cy, w, h, rot=0, sw=5):
-    body = draw(rect(cx - w / 2, cy - h / 2, w, h, h / 2), "#FFD9A8", sw=sw, shade_colour="#F2C48C", shade_depth=h * 0.15)
-    body += draw(rect(cx - w * 0.18, cy - h / 2 + h * 0.16, w * 0.36, h * 0.68, h * 0.2), "#FFF3E3", sw=sw * 0.6,
-                 shade=False, highlight=False)
-    for dx in (-0.36, -0.28, 0.28, 0.36):
-        for dy in (-0.15, 0.15):
-            body += f'<circle cx="{cx + dx * w:.2f}" cy="{cy + dy * h:.2f}" r="{h * 0.05:.2f}" fill="#E6B27A"/>'
-    return group(body, f"rotate({rot} {cx} {cy})") if rot else body
-
-
-def pill(cx, cy, length, r, rot, c1, c2, sw=5):
-    body = draw(rect(cx - length / 2, cy - r, length, 2 * r, r), c1, sw=sw, shade=False, hl_opacity=0.0,
-                extra_inside=f'<rect x="{cx:.2f}" y="{cy - r:.2f}" width="{length / 2:.2f}" height="{2 * r:.2f}" fill="{c2}"/>'
-                             f'<rect x="{cx - length / 2 + r * 0.6:.2f}" y="{cy - r * 0.55:.2f}" width="{length * 0.5:.2f}" height="{r * 0.4:.2f}" rx="{r * 0.2:.2f}" fill="#FFFFFF" opacity="0.6"/>')
-    body += line([(cx, cy - r), (cx, cy + r)], sw * 0.7)
-    return group(body, f"rotate({rot} {cx} {cy})")
-
-
-def drop(cx, cy, s, fill="#8FD3F4", sw=5):
-    d = (f"M{cx},{cy - s} Q{cx + s * 0.2},{cy - s * 0.5} {cx + s * 0.55},{cy} "
-         f"A{s * 0.58},{s * 0.58} 0 1 1 {cx - s * 0.55},{cy} Q{cx - s * 0.2},{cy - s * 0.5} {cx},{cy - s} Z")
-    return draw(path(d, (cx - s * 0.58, cy - s, s * 1.16, s * 1.58)), fill, sw=sw)
 
 
 def jigsaw(x, y, s):

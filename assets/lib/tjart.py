@@ -1,17 +1,18 @@
 """The height check-up's shared layout: where the stand, the ruler marks, the head-piece and the
-dinosaurs meet on the screen, and a sprite canvas drawn in screen units.
+dinosaurs meet on the screen.
 
-Screen units are design points with x to the right and SVG y = 640 - screen y, so a picture can
-be drawn where it will show and still be cut to the sprite that the game positions by its centre.
+Its pictures are drawn in screen units (x right, SVG y = 640 - screen y, see `canvas.sy`) on a
+`canvas.Canvas`, so a picture is drawn where it will show and still cut to the sprite that the
+game positions by its centre.
 """
 
 import math
 
 import palette
+from canvas import Canvas, sy  # noqa: F401  (the height pictures draw with sy)
 
 OUT = palette.OUTLINE
 OW = palette.OUTLINE_WIDTH
-DESIGN_H = 640
 
 # Where the game puts things (screen points, y up).
 STAND_CENTRE = (751, 323)
@@ -55,25 +56,10 @@ NUMBER_COLOURS = {4: "#4CC9F0", 5: "#FF9F1C", 6: "#7ED957", 7: "#B79CF2", 8: "#F
 ROOM = palette.ROOM_COLOURS["TJ"]
 
 
-def f(v):
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
-    return s if s not in ("-0", "") else "0"
-
-
-def sy(y):
-    """Screen y to SVG y of the design area."""
-    return DESIGN_H - y
-
-
 def sprite(centre, size, *parts):
     """An SVG document of `size` whose centre shows the screen point `centre`; parts are drawn in
     screen units (x, sy(y))."""
-    w, h = size
-    cx, cy = centre
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
-            f'width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
-            f'<g transform="translate({f(w / 2 - cx)},{f(h / 2 - sy(cy))})">{"".join(parts)}</g>'
-            f'</svg>\n')
+    return Canvas(*size, centre).design(*parts).svg()
 
 
 def half_extent(centre, low, high):

@@ -3,7 +3,7 @@ teeth, the germs, the foam and the six instruments.
 
 The game lays these pictures out at fixed screen points (design points, x right, y up, 1136 x
 640) and tests hits at fixed points too, so every picture here is drawn in screen units on a
-`Pic`: a picture of a given size whose anchor sits on a given screen point. `Pic.p(X, Y)` turns
+`canvas.Canvas`: a picture of a given size whose anchor sits on a given screen point. `p(X, Y)` turns
 a screen point into the picture's SVG point, which keeps the art registered with the game:
 
 - the open and the shut face are both 900 x 720 around (568, 287);
@@ -17,10 +17,10 @@ import math
 
 import dino
 import palette
+import props
 import shellart as a
-from dino import OUT, f
-
-OW = palette.OUTLINE_WIDTH
+from canvas import Canvas
+from style import OUT, OW, capsule, f, oval, rotate, shaded, smooth, stroke, superellipse
 
 # Fixed points of the game, screen coordinates.
 CENTRE_X = 568  # the face's x on every screen (visible origin + half the visible width)
@@ -31,85 +31,13 @@ OPEN_PUPILS = [(520, 486), (608, 486)]
 SHUT_PUPILS = [(520, 461), (623, 465)]
 TEAR_AT = (561, 410)
 
-# Colours beyond the palette.
-TEETH, TEETH_SHADE = "#FFFFFF", "#DCE9F2"
-GUM, GUM_SHADE = "#FF9EB0", "#F27D95"
-THROAT, THROAT_DEEP = "#8A3B46", "#6A2634"
-TONGUE, TONGUE_SHADE = "#FF8C9E", "#EC6C84"
-WATER, WATER_DEEP = "#BFEAFB", "#8FD3F4"
-STEEL, STEEL_SHADE = "#E8EEF3", "#C4D0DA"
+TEETH, TEETH_SHADE = palette.TEETH, palette.TEETH_SHADE
+GUM, GUM_SHADE = palette.GUM, palette.GUM_SHADE
+THROAT, THROAT_DEEP = palette.THROAT, palette.THROAT_DEEP
+TONGUE, TONGUE_SHADE = palette.TONGUE, palette.TONGUE_SHADE
+WATER, WATER_DEEP = palette.WATER, palette.WATER_DEEP
+STEEL, STEEL_SHADE = palette.STEEL, palette.STEEL_SHADE
 BODY = dino.VARIANTS[0]
-
-
-class Pic:
-    """A w x h picture whose anchor (ax, ay, normalised, y up as the game counts it) lies on the
-    screen point `at`. Parts are added in SVG; p() maps screen points into the picture."""
-
-    def __init__(self, w, h, at=None, anchor=(0.5, 0.5)):
-        self.w, self.h = w, h
-        at = at or (w * anchor[0], h * anchor[1])
-        self.x0 = at[0] - w * anchor[0]  # screen x of the picture's left edge
-        self.y1 = at[1] + h * (1 - anchor[1])  # screen y of its top edge
-        self.parts = []
-        self.defs = []
-
-    def p(self, x, y):
-        return (x - self.x0, self.y1 - y)
-
-    def local(self, x, y):
-        """A point of the picture given from its bottom-left corner, y up (the game's content
-        coordinates), in SVG."""
-        return (x, self.h - y)
-
-    def add(self, *parts):
-        self.parts.extend(parts)
-        return self
-
-    def svg(self):
-        return a.svg(self.w, self.h, "".join(self.parts), "".join(self.defs))
-
-
-def pts_d(points, closed=True):
-    return dino.smooth(points, closed)
-
-
-def superellipse(cx, cy, rx, ry, n=2.4, count=64, jowl=0.0):
-    """Outline points of a soft rounded box (SVG space), a little wider at the bottom by jowl."""
-    out = []
-    for i in range(count):
-        t = 2 * math.pi * i / count
-        c, s = math.cos(t), math.sin(t)
-        x = rx * math.copysign(abs(c) ** (2 / n), c) * (1 + jowl * max(s, 0))
-        y = ry * math.copysign(abs(s) ** (2 / n), s)
-        out.append((cx + x, cy + y))
-    return out
-
-
-def box_of(points):
-    xs, ys = [p[0] for p in points], [p[1] for p in points]
-    return (min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys))
-
-
-def shaded(points, fill, shade, depth=None, sw=OW, outline=True, hl=0.45, inner=""):
-    """A smooth closed shape painted the house way (shade below, highlight above, outline)."""
-    d = pts_d(points)
-    return a.draw(a.path(d, box_of(points)), fill, outline=outline, sw=sw, shade_colour=shade,
-                  shade_depth=depth, hl_opacity=hl, extra_inside=inner)
-
-
-def ellipse(cx, cy, rx, ry, fill, shade=None, depth=None, sw=OW, outline=True, hl=0.45, inner=""):
-    return a.draw(a.ellipse(cx, cy, rx, ry), fill, outline=outline, sw=sw,
-                  shade_colour=shade or a.shade_of(fill), shade_depth=depth, hl_opacity=hl,
-                  extra_inside=inner)
-
-
-def capsule(x0, y0, x1, y1, r, fill, shade=None, sw=OW, hl=0.45, inner=""):
-    """A rounded bar between two points (SVG space), radius r."""
-    ang = math.atan2(y1 - y0, x1 - x0)
-    length = math.hypot(x1 - x0, y1 - y0)
-    body = a.draw(a.rect(0, -r, length, 2 * r, r), fill, sw=sw, shade_colour=shade or a.shade_of(fill),
-                  shade_depth=r * 0.5, hl_opacity=hl, extra_inside=inner)
-    return a.group(body, f"translate({f(x0)},{f(y0)}) rotate({f(math.degrees(ang))})")
 
 
 # ------------------------------------------------------------------ the face
@@ -124,7 +52,7 @@ NOSTRILS = [(549, 425), (593, 425)]
 
 
 def face_pic():
-    return Pic(FACE_W, FACE_H, (CENTRE_X, FACE_Y))
+    return Canvas(FACE_W, FACE_H, (CENTRE_X, FACE_Y))
 
 
 def _head(pic, muzzle_c=MUZZLE_C, muzzle_r=MUZZLE_R):
@@ -135,7 +63,7 @@ def _head(pic, muzzle_c=MUZZLE_C, muzzle_r=MUZZLE_R):
     top = hy - HEAD_R[1]
     for dx, h, ang in ((-78, 52, -24), (78, 52, 24), (0, 66, 0)):
         bx, by = hx + dx, top + 16 + abs(dx) * 0.25
-        spike = [dino.rotate(q, ang, (bx, by)) for q in
+        spike = [rotate(q, ang, (bx, by)) for q in
                  ((bx - 34, by + 10), (bx - 14, by - h * 0.7), (bx, by - h), (bx + 14, by - h * 0.7),
                   (bx + 34, by + 10))]
         o.append(shaded(spike, body.spikes, body.spikes_shade, 8))
@@ -143,7 +71,7 @@ def _head(pic, muzzle_c=MUZZLE_C, muzzle_r=MUZZLE_R):
         ex, ey = pic.p(CENTRE_X + sgn * 352, 470)
         ear = [(ex + 30 * math.cos(t), ey + 36 * math.sin(t)) for t in
                (2 * math.pi * i / 24 for i in range(24))]
-        ear = [dino.rotate(q, sgn * 18, (ex, ey)) for q in ear]
+        ear = [rotate(q, sgn * 18, (ex, ey)) for q in ear]
         inner = f'<ellipse cx="{f(ex + sgn * 9)}" cy="{f(ey + 2)}" rx="12" ry="20" fill="{body.shade}"/>'
         o.append(shaded(ear, body.body, body.shade, 7, inner=inner))
     head = superellipse(hx, hy, HEAD_R[0], HEAD_R[1], n=2.6, jowl=0.04)
@@ -171,7 +99,7 @@ def _head(pic, muzzle_c=MUZZLE_C, muzzle_r=MUZZLE_R):
 def eye_white(pic, at, rx, ry):
     """An eye without its pupil (the pupil is a sprite of its own that looks about)."""
     x, y = pic.p(*at)
-    return ellipse(x, y, rx, ry, "#FFFFFF", "#E4ECF2", depth=6, hl=0.0)
+    return oval(x, y, rx, ry, "#FFFFFF", "#E4ECF2", depth=6, hl=0.0)
 
 
 def brow(pic, at, sgn, lift, length=30):
@@ -181,7 +109,7 @@ def brow(pic, at, sgn, lift, length=30):
     outer = (x + sgn * length, y + lift * 0.4)
     mid = (x, y - 8 - lift * 0.3)
     return (f'<path d="M{f(outer[0])},{f(outer[1])}Q{f(mid[0])},{f(mid[1])} {f(inner[0])},{f(inner[1])}" '
-            f'{dino.stroke(OW * 1.4)}/>')
+            f'{stroke(OW * 1.4)}/>')
 
 
 def mouth_outline(pic):
@@ -195,7 +123,7 @@ def tooth_shape(cx, cy, w, h, ang):
     hw, hh = w / 2, h / 2
     pts = [(-hw * 0.8, -hh), (hw * 0.8, -hh), (hw, -hh * 0.1), (hw * 0.92, hh * 0.6), (hw * 0.55, hh),
            (0, hh * 0.94), (-hw * 0.55, hh), (-hw * 0.92, hh * 0.6), (-hw, -hh * 0.1)]
-    return [dino.rotate((cx + x, cy + y), ang, (cx, cy)) for x, y in pts]
+    return [rotate((cx + x, cy + y), ang, (cx, cy)) for x, y in pts]
 
 
 def molar_shape(cx, cy, w, h, ang):
@@ -203,7 +131,7 @@ def molar_shape(cx, cy, w, h, ang):
     hw, hh = w / 2, h / 2
     pts = [(-hw * 0.85, -hh), (hw * 0.85, -hh), (hw, -hh * 0.1), (hw * 0.9, hh * 0.8), (hw * 0.45, hh),
            (0, hh * 0.8), (-hw * 0.45, hh), (-hw * 0.9, hh * 0.8), (-hw, -hh * 0.1)]
-    return [dino.rotate((cx + x, cy + y), ang, (cx, cy)) for x, y in pts]
+    return [rotate((cx + x, cy + y), ang, (cx, cy)) for x, y in pts]
 
 
 def _facing_centre(x, y):
@@ -224,7 +152,7 @@ MOLARS = [((420, 202), 70, 66), ((449, 158), 66, 62), ((694, 154), 66, 62), ((72
 def open_mouth(pic):
     """The wide-open mouth: throat, uvula, tongue, teeth under the gums, clipped to the lips."""
     rim = mouth_outline(pic)
-    rim_d = pts_d(rim)
+    rim_d = smooth(rim)
     cid = a.uid("mouth")
     pic.defs.append(f'<clipPath id="{cid}"><path d="{rim_d}"/></clipPath>')
     o = [f'<path d="{rim_d}" fill="{THROAT}"/>', f'<g clip-path="url(#{cid})">']
@@ -237,7 +165,7 @@ def open_mouth(pic):
     kx, ky = pic.p(CENTRE_X + 10, 180)
     tongue = superellipse(kx, ky, 170, 84, n=2.3)
     groove = (f'<path d="M{f(kx)},{f(ky - 50)}Q{f(kx + 6)},{f(ky)} {f(kx)},{f(ky + 40)}" '
-              f'{dino.stroke(OW * 0.9, TONGUE_SHADE)}/>')
+              f'{stroke(OW * 0.9, TONGUE_SHADE)}/>')
     o.append(shaded(tongue, TONGUE, TONGUE_SHADE, 16, inner=groove, hl=0.35))
     for (x, y), w, h in MOLARS:
         cx, cy = pic.p(x, y)
@@ -248,15 +176,15 @@ def open_mouth(pic):
     # The gums lie over the roots: a band inside the lips with one soft edge line.
     gx, gy = pic.p(*MOUTH_C)
     gum_w = 26
-    band = pts_d(superellipse(gx, gy, MOUTH_R[0], MOUTH_R[1], n=2.2, count=72))
+    band = smooth(superellipse(gx, gy, MOUTH_R[0], MOUTH_R[1], n=2.2, count=72))
     o.append(f'<path d="{band}" fill="none" stroke="{GUM}" stroke-width="{gum_w * 2}"/>')
-    inner_edge = pts_d(superellipse(gx, gy, MOUTH_R[0] - gum_w, MOUTH_R[1] - gum_w, n=2.2, count=72))
-    o.append(f'<path d="{inner_edge}" {dino.stroke(OW * 0.9, GUM_SHADE)}/>')
+    inner_edge = smooth(superellipse(gx, gy, MOUTH_R[0] - gum_w, MOUTH_R[1] - gum_w, n=2.2, count=72))
+    o.append(f'<path d="{inner_edge}" {stroke(OW * 0.9, GUM_SHADE)}/>')
     o.append("</g>")
     # Lips: a soft cream rim and the one outline.
     o.append(f'<path d="{rim_d}" fill="none" stroke="{BODY.belly_shade}" stroke-width="{f(OW * 2.4)}" '
              f'opacity="0.7"/>')
-    o.append(f'<path d="{rim_d}" {dino.stroke(OW * 1.2)}/>')
+    o.append(f'<path d="{rim_d}" {stroke(OW * 1.2)}/>')
     return "".join(o)
 
 
@@ -289,14 +217,14 @@ def shut_face():
     for sgn in (-1, 1):  # little creases at the corners of the squeezed mouth
         cx, cy = pic.p(CENTRE_X + sgn * (w / 2 + 10), y + h / 2)
         pic.add(f'<path d="M{f(cx)},{f(cy - 22)}Q{f(cx + sgn * 12)},{f(cy)} {f(cx)},{f(cy + 22)}" '
-                f'{dino.stroke(OW)}/>')
+                f'{stroke(OW)}/>')
     return pic.svg()
 
 
 def teeth_row(count, w, h, upper):
     """YK_bite_topTooth / YK_bite_BottomTooth: a row of clenched teeth on a strip of gum. The
     upper row's tips point down, the lower row's up; rows meet where the two sprites overlap."""
-    pic = Pic(w, h)
+    pic = Canvas(w, h)
     gum_h = 16
     gum_y = 2 if upper else h - gum_h - 2
     pic.add(a.draw(a.rect(6, gum_y, w - 12, gum_h, gum_h / 2), GUM, sw=OW * 0.8,
@@ -312,18 +240,9 @@ def teeth_row(count, w, h, upper):
     return pic.svg()
 
 
-def drop(x, y, r, colour, sw):
-    """A water drop: round bottom centred on (x, y), pointed top."""
-    d = (f"M{f(x)},{f(y - 2.2 * r)}C{f(x + 0.4 * r)},{f(y - 1.4 * r)} {f(x + r)},{f(y - 0.7 * r)} "
-         f"{f(x + r)},{f(y)}A{f(r)},{f(r)} 0 0 1 {f(x - r)},{f(y)}C{f(x - r)},{f(y - 0.7 * r)} "
-         f"{f(x - 0.4 * r)},{f(y - 1.4 * r)} {f(x)},{f(y - 2.2 * r)}Z")
-    return (f'<path d="{d}" fill="{colour}"/><ellipse cx="{f(x - 0.35 * r)}" cy="{f(y - 0.2 * r)}" '
-            f'rx="{f(r * 0.22)}" ry="{f(r * 0.38)}" fill="#fff" opacity="0.8"/><path d="{d}" {dino.stroke(sw)}/>')
-
-
 def pupil():
     """YK_eye.png: a round dark pupil with two white twinkles."""
-    pic = Pic(32, 38)
+    pic = Canvas(32, 38)
     pic.add(f'<ellipse cx="16" cy="19" rx="15" ry="18" fill="{OUT}"/>'
             f'<circle cx="21" cy="11" r="5.5" fill="#FFFFFF"/><circle cx="10.5" cy="26" r="2.6" fill="#FFFFFF"/>')
     return pic.svg()
@@ -331,19 +250,19 @@ def pupil():
 
 def tear():
     """YK_tear.png: a tear running from under each eye of the shut face."""
-    pic = Pic(240, 96, TEAR_AT)
+    pic = Canvas(240, 96, TEAR_AT)
     for (x, y), sgn in zip(SHUT_PUPILS, (-1, 1)):
         sx, sy = pic.p(x + sgn * 28, y - 34)
         stream = (f'<path d="M{f(sx)},{f(sy)}Q{f(sx + sgn * 6)},{f(sy + 18)} {f(sx + sgn * 4)},{f(sy + 34)}" '
                   f'fill="none" stroke="{WATER_DEEP}" stroke-width="9" stroke-linecap="round" opacity="0.8"/>')
-        pic.add(stream, drop(sx + sgn * 4, sy + 54, 12, "#8FD8FF", OW * 0.8))
+        pic.add(stream, props.drop(sx + sgn * 4, sy + 54, 12, "#8FD8FF", OW * 0.8))
     return pic.svg()
 
 
 def pool():
     """YK_fill_pipeWater.png: a puddle of water on the tongue, filling the pool rectangle."""
     x, y, w, h = POOL
-    pic = Pic(w + 24, h + 10, POOL_CENTRE)
+    pic = Canvas(w + 24, h + 10, POOL_CENTRE)
     cx, cy = pic.p(*POOL_CENTRE)
     pic.add(f'<ellipse cx="{f(cx)}" cy="{f(cy + 4)}" rx="{f(w / 2 + 8)}" ry="{f(h / 2 - 6)}" fill="{WATER_DEEP}" '
             f'opacity="0.75"/>'
@@ -361,16 +280,12 @@ def pool():
 GERM_SIZE = 66
 
 
-def germ(colour, kind):
+def germ(kind):
     """YK_fill_virus1..5: a round, googly-eyed, cheeky germ; each kind wears its bumps and its
     grin a little differently."""
-    pic = Pic(GERM_SIZE, GERM_SIZE)
+    pic = Canvas(GERM_SIZE, GERM_SIZE)
     c = GERM_SIZE / 2
-    spikes = (7, 8, 9, 6, 10)[kind]
-    look = ((0.6, 0.4), (-0.6, 0.3), (0.2, -0.5), (0.7, 0.0), (-0.3, 0.6))[kind]
-    pic.add(a.germ(c, c + 1, 21, colour, sw=OW * 0.8, look=look, spikes=spikes))
-    if kind % 2 == 1:  # a cheeky tongue
-        pic.add(f'<path d="M{f(c + 1)},{f(c + 9)}q4,8 9,1" fill="{TONGUE}" stroke="{OUT}" stroke-width="2"/>')
+    pic.add(props.germ_character(c, c + 1, 21, kind, ow=OW * 0.8))
     return pic.svg()
 
 
@@ -380,13 +295,13 @@ CAVITY_SIZE = (72, 62)  # the drill's target: bigger than the spot, so a small h
 def cavity(drilled):
     """YK_fill_hole1 (a dark, sore spot on a back tooth) and YK_fill_hole2 (drilled clean)."""
     w, h = CAVITY_SIZE
-    pic = Pic(w, h)
+    pic = Canvas(w, h)
     cx, cy = w / 2, h / 2
     spot = superellipse(cx, cy, 19, 15, n=2.2, count=24)
     if drilled:
         pic.add(shaded(spot, "#F3D9C4", "#D9B396", 5, sw=OW * 0.7),
                 f'<ellipse cx="{f(cx + 2)}" cy="{f(cy + 3)}" rx="10" ry="7" fill="#E2BFA3"/>',
-                dino.sparkle(cx + 20, cy - 16, 7, OW * 0.6, "#FFFFFF"))
+                props.sparkle(cx + 20, cy - 16, 7, OW * 0.6, "#FFFFFF"))
     else:
         wobble = [(x + 2 * math.sin(i * 1.7), y + 2 * math.cos(i * 2.3)) for i, (x, y) in enumerate(spot)]
         pic.add(shaded(wobble, "#7A4A2E", "#5C3420", 5, sw=OW * 0.7, hl=0.2),
@@ -401,7 +316,7 @@ def filling(kind):
     """YK_fill_cream1 (paste just pressed in), cream4 (smoothed, still soft) and cream5 (cured:
     hard and shiny)."""
     w, h = FILLING_SIZE
-    pic = Pic(w, h)
+    pic = Canvas(w, h)
     cx, cy = w / 2, h / 2
     if kind == 1:
         blob = [(cx - 18, cy + 6), (cx - 14, cy - 8), (cx - 4, cy - 14), (cx + 4, cy - 9), (cx + 12, cy - 14),
@@ -412,22 +327,14 @@ def filling(kind):
         fill, shade = ("#FFFFFF", "#DCE9F2") if kind == 5 else ("#FFF6E0", "#EADDBA")
         pic.add(shaded(spot, fill, shade, 5, sw=OW * 0.7, hl=0.7 if kind == 5 else 0.4))
         if kind == 5:
-            pic.add(dino.sparkle(cx + 14, cy - 10, 8, OW * 0.6, "#FFFFFF"))
+            pic.add(props.sparkle(cx + 14, cy - 10, 8, OW * 0.6, "#FFFFFF"))
     return pic.svg()
 
 
 def bubbles():
     """YK_fill_bubbles.png: a heap of toothpaste foam. Its whole box catches the water."""
-    pic = Pic(92, 76)
-    spots = [(30, 46, 18), (56, 44, 20), (44, 26, 17), (70, 24, 13), (18, 26, 11), (78, 52, 10),
-             (40, 60, 10), (60, 62, 9)]
-    for x, y, r in spots:
-        pic.add(f'<circle cx="{x}" cy="{y}" r="{r + OW * 0.6:.1f}" fill="{OUT}"/>')
-    for x, y, r in spots:
-        pic.add(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#FFFFFF"/>')
-    for x, y, r in spots:
-        pic.add(f'<circle cx="{x}" cy="{y}" r="{r * 0.72:.1f}" fill="#EAF7FD"/>'
-                f'<circle cx="{x - r * 0.35:.1f}" cy="{y - r * 0.35:.1f}" r="{r * 0.28:.1f}" fill="#FFFFFF"/>')
+    pic = Canvas(92, 76)
+    pic.add(props.foam(46, 38))
     return pic.svg()
 
 
@@ -462,7 +369,7 @@ def drill_tip():
 def brush(accent):
     """YK_fill_brush1..3: a toothbrush lying on its back, bristles up, a dab of paste on them."""
     w, h = BRUSH_SIZE
-    pic = Pic(w, h)
+    pic = Canvas(w, h)
     hx, hy = pic.local(0.17 * w, 0.5 * h)  # the scrub point
     # The handle climbs to the right, so more of it shows where a wide screen crops the bottom.
     start, end = (hx + 50, hy + 10), (w - 16, hy - 34)
@@ -481,7 +388,7 @@ def brush(accent):
     paste = (shaded([(hx - 30, hy - 30), (hx - 18, hy - 44), (hx + 2, hy - 40), (hx + 16, hy - 50),
                      (hx + 34, hy - 38), (hx + 30, hy - 28)], "#FFFFFF", "#DCEFF6", 5, sw=OW * 0.7)
              + f'<path d="M{f(hx - 18)},{f(hy - 36)}Q{f(hx + 4)},{f(hy - 46)} {f(hx + 26)},{f(hy - 36)}" '
-               f'{dino.stroke(OW * 0.9, "#7FDCCF")}/>')
+               f'{stroke(OW * 0.9, "#7FDCCF")}/>')
     pic.add(handle, grip, neck, tufts, plate, paste)
     return pic.svg()
 
@@ -489,11 +396,11 @@ def brush(accent):
 def water_gun():
     """YK_fill_gun.png: a chunky toy water gun aiming left, its tank showing the water."""
     w, h = GUN_SIZE
-    pic = Pic(w, h)
+    pic = Canvas(w, h)
     body_c, accent = "#8FD3F4", "#FF9F1C"
     grip = shaded([(124, 82), (170, 80), (178, 150), (170, 156), (140, 156), (132, 148)], body_c,
                   a.shade_of(body_c), 10)
-    guard = f'<path d="M96,88 Q92,126 124,128" {dino.stroke(OW * 1.1)}/>'
+    guard = f'<path d="M96,88 Q92,126 124,128" {stroke(OW * 1.1)}/>'
     trigger = shaded([(104, 86), (118, 86), (116, 112), (106, 110)], accent, a.shade_of(accent), 4)
     barrel = a.draw(a.rect(38, 46, 170, 44, 22), body_c, shade_depth=10)
     tank = a.draw(a.rect(92, 14, 92, 42, 18), "#FFFFFF", shade_colour="#E3EEF4", shade_depth=6,
@@ -509,14 +416,14 @@ def water_gun():
 def water_jet(frame):
     """YK_fill_water1..3: the gun's stream from its nozzle to where it lands, splashing there.
     Drawn in the gun's content coordinates (the jet is the gun's child)."""
-    pic = Pic(JET_SIZE[0], JET_SIZE[1], JET_AT)  # p() takes the gun's content coordinates
+    pic = Canvas(JET_SIZE[0], JET_SIZE[1], JET_AT)  # p() takes the gun's content coordinates
     mx, my = pic.p(14, 92)  # the nozzle's mouth
     lx, ly = pic.p(*gun_nozzle())  # where the water lands
     wob = (0, 4, -3)[frame]
     bend = ((mx + lx) / 2, (my + ly) / 2 - 10 + wob)
     stream = f"M{f(mx)},{f(my)}Q{f(bend[0])},{f(bend[1])} {f(lx + 4)},{f(ly - 2)}"
-    pic.add(f'<path d="{stream}" {dino.stroke(17, WATER_DEEP)}/>', f'<path d="{stream}" {dino.stroke(12, WATER)}/>',
-            f'<path d="{stream}" {dino.stroke(4, "#FFFFFF")} transform="translate(0,-2)"/>')
+    pic.add(f'<path d="{stream}" {stroke(17, WATER_DEEP)}/>', f'<path d="{stream}" {stroke(12, WATER)}/>',
+            f'<path d="{stream}" {stroke(4, "#FFFFFF")} transform="translate(0,-2)"/>')
     # The splash: a crown of water round the landing point and drops flying off it.
     for k in range(7):
         ang = math.radians(-160 + k * 50 + frame * 12)
@@ -524,15 +431,15 @@ def water_jet(frame):
         x0, y0 = lx + r0 * math.cos(ang), ly + r0 * math.sin(ang) * 0.8
         x1, y1 = lx + r1 * math.cos(ang), ly + r1 * math.sin(ang) * 0.8
         seg = f"M{f(x0)},{f(y0)}L{f(x1)},{f(y1)}"
-        pic.add(f'<path d="{seg}" {dino.stroke(10, WATER_DEEP)}/>', f'<path d="{seg}" {dino.stroke(6, WATER)}/>')
-    pic.add(ellipse(lx, ly, 16, 12, WATER, WATER_DEEP, depth=4, sw=3, hl=0.9))
+        pic.add(f'<path d="{seg}" {stroke(10, WATER_DEEP)}/>', f'<path d="{seg}" {stroke(6, WATER)}/>')
+    pic.add(oval(lx, ly, 16, 12, WATER, WATER_DEEP, depth=4, sw=3, hl=0.9))
     spray = [(-40, -26, 6), (-48, 6, 5), (-22, -40, 4.5), (10, -36, 5), (34, -22, 4), (-30, 30, 5),
              (6, 30, 4), (38, 14, 4.5), (-58, -10, 3.5), (22, 40, 3.5)]
     for k, (dx, dy, r) in enumerate(spray):
         if (k + frame) % 3 == 0:
             continue
         grow = 1 + 0.25 * ((k + frame) % 3)
-        pic.add(drop(lx + dx * grow, ly + dy * grow + r, r, WATER, 2.2))
+        pic.add(props.drop(lx + dx * grow, ly + dy * grow + r, r, WATER, 2.2))
     return pic.svg()
 
 
@@ -540,16 +447,16 @@ def pipe():
     """YK_fill_pipe.png: the suction tube, its white mouthpiece at the top left (the tip), the
     hose bending down at the right to the machine below the screen."""
     w, h = PIPE_SIZE
-    pic = Pic(w, h)
+    pic = Canvas(w, h)
     tx, ty = pic.local(0.06 * w, 0.96 * h)
     hose = (f'M{f(tx + 40)},{f(ty + 14)}L{f(150)},{f(ty + 22)}Q{f(204)},{f(ty + 26)} {f(206)},{f(80)}'
             f'L{f(206)},{f(h + 20)}')
-    pic.add(f'<path d="{hose}" {dino.stroke(22 + 2 * OW)}/>',
-            f'<path d="{hose}" {dino.stroke(22, "#8FD3F4")}/>',
-            f'<path d="{hose}" {dino.stroke(6, "#FFFFFF")} opacity="0.5" transform="translate(-3,-4)"/>')
+    pic.add(f'<path d="{hose}" {stroke(22 + 2 * OW)}/>',
+            f'<path d="{hose}" {stroke(22, "#8FD3F4")}/>',
+            f'<path d="{hose}" {stroke(6, "#FFFFFF")} opacity="0.5" transform="translate(-3,-4)"/>')
     for k in range(4):  # rings of the hose
         y = 100 + k * 26
-        pic.add(f'<path d="M196,{y} L216,{y}" {dino.stroke(2.5, "#5FB8E0")}/>')
+        pic.add(f'<path d="M196,{y} L216,{y}" {stroke(2.5, "#5FB8E0")}/>')
     pic.add(capsule(tx + 2, ty + 2, tx + 52, ty + 14, 10, "#FFFFFF", "#DDE7EE"))
     pic.add(f'<circle cx="{f(tx + 2)}" cy="{f(ty + 2)}" r="4" fill="{THROAT}"/>')
     collar = a.draw(a.rect(96, ty + 6, 52, 32, 12), "#4ECDC4", shade_depth=6)
@@ -560,7 +467,7 @@ def pipe():
 def drill_body():
     """YK_fill_drill1.png: the drill's handpiece; its head (with the bit) is a child sprite."""
     w, h = DRILL_SIZE
-    pic = Pic(w, h)
+    pic = Canvas(w, h)
     hx, hy = pic.local(*DRILL_HEAD_AT)
     end = (w - 14, hy - 42)
     neck = capsule(hx + 2, hy, hx + 50, hy - 10, 16, STEEL, STEEL_SHADE)
@@ -575,7 +482,7 @@ def drill_body():
 
 def drill_head():
     """YK_fill_drill2.png: the drill's head and its bit, the bit's point at the drilling tip."""
-    pic = Pic(DRILL_HEAD_SIZE[0], DRILL_HEAD_SIZE[1], DRILL_HEAD_AT)
+    pic = Canvas(DRILL_HEAD_SIZE[0], DRILL_HEAD_SIZE[1], DRILL_HEAD_AT)
     tip = pic.p(*drill_tip())
     kx, ky = pic.p(DRILL_HEAD_AT[0] + 4, DRILL_HEAD_AT[1] + 1)
     pic.add(_bit(tip, (kx - 18, ky + 4), 0))
@@ -594,17 +501,17 @@ def _bit(tip, root, phase):
     burr = length * 0.42
     stripes = "".join(f'<path d="M{f(length - burr + 3 + k * 5 + phase * 1.7)},-5 l-3,10" '
                       f'stroke="#C98A12" stroke-width="1.8" stroke-linecap="round"/>' for k in range(3))
-    body = (f'<path d="M0,0 L{f(length - burr)},0" {dino.stroke(6 + 2 * 2.5)}/>'
-            f'<path d="M0,0 L{f(length - burr)},0" {dino.stroke(6, "#D5DEE6")}/>'
-            f'<path d="M{f(length - burr)},0 L{f(length - 4)},0" {dino.stroke(10 + 2 * 2.5)}/>'
-            f'<path d="M{f(length - burr)},0 L{f(length - 4)},0" {dino.stroke(10, "#FFD166")}/>' + stripes)
+    body = (f'<path d="M0,0 L{f(length - burr)},0" {stroke(6 + 2 * 2.5)}/>'
+            f'<path d="M0,0 L{f(length - burr)},0" {stroke(6, "#D5DEE6")}/>'
+            f'<path d="M{f(length - burr)},0 L{f(length - 4)},0" {stroke(10 + 2 * 2.5)}/>'
+            f'<path d="M{f(length - burr)},0 L{f(length - 4)},0" {stroke(10, "#FFD166")}/>' + stripes)
     return a.group(body, f"translate({f(rx)},{f(ry)}) rotate({f(ang)})")
 
 
 def drill_spin(frame):
     """YK_fill_drillAction1..3: the bit turning fast, with whirl marks and tooth dust."""
-    head = Pic(DRILL_HEAD_SIZE[0], DRILL_HEAD_SIZE[1], DRILL_HEAD_AT)
-    pic = Pic(SPIN_SIZE[0], SPIN_SIZE[1], (SPIN_AT[0] + head.x0, SPIN_AT[1] + head.y1 - head.h))
+    head = Canvas(DRILL_HEAD_SIZE[0], DRILL_HEAD_SIZE[1], DRILL_HEAD_AT)
+    pic = Canvas(SPIN_SIZE[0], SPIN_SIZE[1], (SPIN_AT[0] + head.x0, SPIN_AT[1] + head.y1 - head.h))
     tip = pic.p(*drill_tip())
     kx, ky = pic.p(DRILL_HEAD_AT[0] + 4, DRILL_HEAD_AT[1] + 1)
     pic.add(_bit(tip, (kx - 18, ky + 4), frame))
@@ -627,14 +534,14 @@ def filler_tube(attached):
     """YK_fill_filler1 / 1.1: the filler's barrel and nozzle (tip at the left middle); attached,
     a dab of filling shows at the nozzle."""
     w, h = TUBE_SIZE
-    pic = Pic(w, h)
+    pic = Canvas(w, h)
     tx, ty = pic.local(0.02 * w, 0.5 * h)
     nozzle = shaded([(tx - 1, ty - 3), (tx + 56, ty - 9), (tx + 56, ty + 9), (tx - 1, ty + 3)], STEEL,
                     STEEL_SHADE, 3, sw=OW * 0.8)
     barrel = a.draw(a.rect(58, 15, 152, 50, 16), "#FFFFFF", shade_colour="#E3ECF2", shade_depth=8,
                     extra_inside='<rect x="66" y="25" width="100" height="30" rx="12" fill="#FFF1C9"/>'
                                  '<rect x="72" y="29" width="64" height="7" rx="3.5" fill="#FFFFFF" opacity="0.8"/>')
-    marks = "".join(f'<path d="M{x},17 L{x},28" {dino.stroke(2.5, "#B8C7D4")}/>' for x in (100, 124, 148, 172))
+    marks = "".join(f'<path d="M{x},17 L{x},28" {stroke(2.5, "#B8C7D4")}/>' for x in (100, 124, 148, 172))
     flange = a.draw(a.rect(204, 6, 14, 68, 7), "#FF8FB1", shade_depth=4)
     collar = a.draw(a.rect(52, 26, 14, 28, 6), "#FF8FB1", shade_depth=4, highlight=False)
     pic.add(nozzle, barrel, marks, collar, flange)
@@ -648,7 +555,7 @@ def filler_plunger():
     """YK_fill_filler2.png: the plunger's rod and thumb rest, drawn where they stand out of the
     barrel; the tube is laid over it, centred on the same point."""
     w, h = PLUNGER_SIZE
-    pic = Pic(w, h)
+    pic = Canvas(w, h)
     rod = a.draw(a.rect(196, 33, 98, 14, 7), "#FFFFFF", shade_colour="#DDE7EE", shade_depth=4, highlight=False)
     rest = a.draw(a.rect(284, 8, 18, 64, 9), "#FF8FB1", shade_depth=6)
     pad = '<rect x="289" y="16" width="5" height="34" rx="2.5" fill="#FFFFFF" opacity="0.6"/>'
@@ -660,7 +567,7 @@ def lamp():
     """YK_fill_laser.png: the curing lamp, a pen with a bent light guide whose blue end shines up
     (the beam point is at the end of the guide)."""
     w, h = LAMP_SIZE
-    pic = Pic(w, h)
+    pic = Canvas(w, h)
     lx, ly = pic.local(0.09 * w, 0.75 * h)
     # The pen lies high in the picture, so it still shows where a wide screen crops the bottom.
     body = capsule(64, 48, w - 10, 40, 22, "#FFFFFF", "#DCE6EE")
@@ -668,9 +575,9 @@ def lamp():
     button = a.draw(a.rect(186, 12, 34, 16, 8), "#6FA8DC", shade_depth=4)
     guide = f'M70,48 Q{f(lx + 2)},{f(50)} {f(lx)},{f(ly + 8)}'
     shield = a.draw(a.ellipse(56, 44, 10, 22), "#FFB347", shade_depth=4)
-    pic.add(f'<path d="{guide}" {dino.stroke(16 + 2 * OW)}/>',
-            f'<path d="{guide}" {dino.stroke(16, "#E8EEF3")}/>', body, band, button, shield,
-            ellipse(lx, ly + 2, 11, 8, "#8FD3F4", "#5FB8E0", depth=3, sw=OW * 0.8, hl=0.8))
+    pic.add(f'<path d="{guide}" {stroke(16 + 2 * OW)}/>',
+            f'<path d="{guide}" {stroke(16, "#E8EEF3")}/>', body, band, button, shield,
+            oval(lx, ly + 2, 11, 8, "#8FD3F4", "#5FB8E0", depth=3, sw=OW * 0.8, hl=0.8))
     return pic.svg()
 
 
@@ -678,7 +585,7 @@ def lamp_light():
     """YK_fill_laserLight.png: the lamp's blue light, from the end of the guide up over the beam
     rectangle (60 x 100 above and left of the beam point)."""
     lw, lh = LAMP_SIZE
-    pic = Pic(LIGHT_SIZE[0], LIGHT_SIZE[1], LIGHT_AT)
+    pic = Canvas(LIGHT_SIZE[0], LIGHT_SIZE[1], LIGHT_AT)
     tx, ty = pic.p(0.09 * lw, 0.75 * lh)
     rx0, ry1 = pic.p(0.09 * lw - 60, 0.75 * lh + 100)  # top-left of the beam rectangle
     gid, mid = a.uid("beam"), a.uid("fade")
@@ -715,7 +622,7 @@ def room():
     teal = palette.ROOM_COLOURS["YK"]
     wall = a.mix(teal, "#FFFFFF", 0.72)
     tile = a.mix(teal, "#FFFFFF", 0.62)
-    pic = Pic(ROOM_W, ROOM_H)
+    pic = Canvas(ROOM_W, ROOM_H)
     ox, oy = (ROOM_W - 1136) / 2, (ROOM_H - 640) / 2
 
     def s(c, amount=0.35):

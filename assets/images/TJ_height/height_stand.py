@@ -10,7 +10,8 @@ import sys
 
 import shellart as sa
 import tjart
-from tjart import OW, f, sy
+from style import f
+from tjart import OW, sy
 
 STEP = "#7EE0C3"
 STEP_TOP_FACE = "#B4F0DD"

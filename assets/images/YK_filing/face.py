@@ -25,8 +25,8 @@ def main(outdir):
         "YK_fill_cream4": ykart.filling(4),
         "YK_fill_cream5": ykart.filling(5),
     }
-    for k, colour in enumerate(palette.GERM_COLOURS):
-        pictures[f"YK_fill_virus{k + 1}"] = ykart.germ(colour, k)
+    for k in range(len(palette.GERM_COLOURS)):
+        pictures[f"YK_fill_virus{k + 1}"] = ykart.germ(k)
     for name, svg in pictures.items():
         with open(os.path.join(outdir, name + ".svg"), "w", encoding="utf-8") as out:
             out.write(svg)

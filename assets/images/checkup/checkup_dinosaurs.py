@@ -5,6 +5,7 @@ import os
 import sys
 
 import dino
+import props
 
 OW = dino.OW / dino.CHEER_SCALE
 # (arms, mirrored) of dinosaurs 1..6, so the six friends are not all alike.
@@ -15,7 +16,7 @@ POSES = [(("up", "up"), False), (("wave", "up"), True), (("up", "up"), False),
 def main(outdir):
     for i, (arms, flip) in enumerate(POSES):
         pose = dino.cheering(i, arms=arms, flip=flip)
-        extras = {"body": dino.medal(0, -166, 58, OW)}
+        extras = {"body": props.medal(0, -166, 58, OW)}
         with open(os.path.join(outdir, f"Encourage_dinosaur{i + 1}_hd.svg"), "w", encoding="utf-8") as out:
             out.write(dino.celebration(pose, extras, i))
 

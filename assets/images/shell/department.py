@@ -10,6 +10,7 @@ import math
 import sys
 
 import palette
+import props
 import shellart as a
 
 W, H = 1280, 720
@@ -243,7 +244,7 @@ def emergency(r):
         body += r.piece(a.circle(lx + 7, ty - 10, 12), "#8896A3", 0.3, highlight=False)
     body += r.piece(a.rect(tx + 20, ty - 190, 70, 50, 12), "#8FD3F4", 0.3)
     body += r.piece(a.rect(tx + 110, ty - 180, 90, 40, 12), "#FFD166", 0.3)
-    body += a.place(a.plaster(50, 50, 80, 30, -15, 0.01).replace(a.OUT, r.s("#E6B27A")), tx + 110, ty - 86, 90)
+    body += a.place(props.plaster(50, 50, -15, 80, 0.01, width=30).replace(a.OUT, r.s("#E6B27A")), tx + 110, ty - 86, 90)
     # an oxygen bottle and a stretcher edge on the right
     ox_, oy_ = D(1050, FLOOR)
     body += r.piece(a.rect(ox_ - 36, oy_ - 240, 72, 240, 34), "#8BD17C", 0.35)

@@ -6,6 +6,7 @@ import math
 import sys
 
 import palette
+import props
 import shellart as a
 
 SIZE = 150  # drawing units
@@ -78,7 +79,7 @@ def nek_ear():
                     a.draw(a.rect(74, 8, 12, 14, 6), "#FFFFFF", sw=SW * 0.9, highlight=False) +
                     a.draw(a.rect(78, 50, 4, 10, 2), "#DCE6EE", sw=SW * 0.7, shade=False, highlight=False),
                     "rotate(-25 80 40)")
-    body += a.drop(62, 60, 8, sw=SW * 0.8)
+    body += props.drop(62, 60, 4.6, props.WATER_DEEP, SW * 0.8)
     return body
 
 
@@ -99,9 +100,9 @@ def gk_xray():
 
 
 def bf_fever():
-    body = P(a.thermometer, 38, 50, 90, rotate=-20)
-    body += a.place(a.ice_cube(50, 50, 50, sw=SW * 100 / 56), 72, 66, 56)
-    body += a.place(a.ice_cube(50, 50, 50, sw=SW * 100 / 40), 80, 30, 40, rotate=15)
+    body = P(a.icon_thermometer, 38, 50, 90, rotate=-20)
+    body += a.place(props.ice_cube(50, 50, 50, ow=SW * 100 / 56), 72, 66, 56)
+    body += a.place(props.ice_cube(50, 50, 50, ow=SW * 100 / 40), 80, 30, 40, rotate=15)
     return body
 
 
@@ -109,16 +110,16 @@ def bf_fever():
 
 
 def jz_virus():
-    body = a.place(a.germ(50, 50, 26, palette.GERM_COLOURS[0], sw=SW * 100 / 62, look=(1, 0)), 36, 38, 62)
-    body += a.place(a.germ(50, 50, 26, palette.GERM_COLOURS[1], sw=SW * 100 / 48, look=(-1, 1)), 72, 30, 48)
-    body += P(a.swab, 56, 72, 86, rotate=-25)
+    body = a.place(props.germ(50, 50, 26, palette.GERM_COLOURS[0], ow=SW * 100 / 62, look=(1, 0)), 36, 38, 62)
+    body += a.place(props.germ(50, 50, 26, palette.GERM_COLOURS[1], ow=SW * 100 / 48, look=(-1, 1)), 72, 30, 48)
+    body += props.swab(56, 72, 84 * 0.86, -25, SW)
     return body
 
 
 def jz_wound():
     body = skin_patch(50, 52, 40, 32)
     body += a.stroke_path("M30,50 L44,44 M34,60 L50,52 M46,62 L60,54", 5, "#FF8A8A")
-    body += a.place(a.plaster(50, 50, 80, 30, -30, sw=SW * 100 / 86), 58, 50, 86)
+    body += a.place(props.plaster(50, 50, -30, 80, SW * 100 / 86, width=30), 58, 50, 86)
     return body
 
 
@@ -134,12 +135,12 @@ def jz_nose():
     body += a.draw(a.ellipse(58, 58, 4, 5), a.OUT, outline=False, shade=False, highlight=False)
     body += a.stroke_path("M42,72 Q50,77 58,72", SW * 0.7)
     body += f'<circle cx="22" cy="52" r="5" fill="{palette.DINO_CHEEK}"/><circle cx="78" cy="52" r="5" fill="{palette.DINO_CHEEK}"/>'
-    body += a.cotton(68, 62, 13, SW)
+    body += props.cotton(68, 62, 13, SW)
     return body
 
 
 def jz_inject():
-    return P(a.syringe, 50, 50, 96, rotate=40)
+    return props.syringe(50, 50, 92 * 0.96, 90 + 40, SW)
 
 
 def jz_thorn():
@@ -186,7 +187,7 @@ def yk2_drops():
                            extra_inside='<rect x="66" y="30" width="22" height="12" fill="#8BD17C"/>') +
                     a.draw(a.poly_round([(71, 18), (83, 18), (77, 4)], 3), "#8BD17C", sw=SW * 0.9, highlight=False),
                     "rotate(-35 77 30)")
-    body += a.drop(56, 36, 9, sw=SW * 0.8)
+    body += props.drop(56, 36, 5.2, props.WATER_DEEP, SW * 0.8)
     return body
 
 
@@ -228,7 +229,7 @@ def nk_puzzle():
 
 def nk_pills():
     body = P(a.icon_stomach, 42, 56, 80)
-    body += a.pill(76, 26, 34, 9, -35, "#FF6B6B", "#FFFFFF", SW)
+    body += props.pill(76, 26, 34, 9, -35, "#FF6B6B", "#FFFFFF", SW)
     body += a.draw(a.circle(80, 60, 9), "#FFD166", sw=SW, highlight=False)
     body += a.stroke_path("M74,60 L86,60", SW * 0.6)
     return body

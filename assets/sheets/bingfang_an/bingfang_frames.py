@@ -5,6 +5,7 @@ import sys
 from dataclasses import replace
 
 import dino
+import props
 from dino import OUT, f
 
 ANCHOR = (345, 329)
@@ -29,7 +30,7 @@ def bed_back():
     return "".join([
         rect(X - 164, top + 30, 328, 250, 60, BED, BED_SHADE, 14),
         f'<rect x="{f(X - 128)}" y="{f(top + 62)}" width="256" height="150" rx="44" fill="#EFE6FB"/>',
-        dino.heart(X, top + 110, 46, OW * 0.8, "#FFB3C7"),
+        props.heart(X, top + 110, 46, OW * 0.8, "#FFB3C7"),
         rect(X - 186, top + 14, 40, 300, 20, WOOD, WOOD_SHADE, 8),
         rect(X + 146, top + 14, 40, 300, 20, WOOD, WOOD_SHADE, 8),
         f'<circle cx="{f(X - 166)}" cy="{f(top + 14)}" r="24" fill="{WOOD}" {dino.stroke(OW)[12:]}/>',
@@ -66,7 +67,7 @@ def head_things(p, k):
     ow = OW / SCALE
     mx, my = dino.HEAD["mouth"]
     angle = 18 + 10 * p * (1 if k % 2 else -0.5)
-    therm = dino.thermometer(mx + 4, my + 2, angle, 92, 0.95, ow)
+    therm = props.thermometer(mx + 4, my + 2, angle, 92, 0.95, ow)
     lips = (f'<path d="M{f(mx - 8)},{f(my - 6)}Q{f(mx + 4)},{f(my - 14)} {f(mx + 14)},{f(my - 4)}" {dino.stroke(ow)}/>'
             f'<path d="M{f(mx - 8)},{f(my + 10)}Q{f(mx + 4)},{f(my + 18)} {f(mx + 14)},{f(my + 10)}" {dino.stroke(ow)}/>')
     cx, cy = dino.HEAD["head_top"]

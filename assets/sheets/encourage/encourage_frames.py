@@ -7,6 +7,7 @@ import sys
 from dataclasses import replace
 
 import dino
+import props
 from dino import OUT, f
 
 OW = dino.OW / dino.CHEER_SCALE
@@ -50,15 +51,15 @@ def check_badge(x, y, r, ow):
 def dentistry():
     pose = dino.cheering(open_hands=("R",))
     hx, hy = dino.point(pose, "hand_L")
-    front = (dino.tooth(hx - 4, hy - 44, 78, OW) + dino.sparkle(hx - 50, hy - 80, 16, OW * 0.8)
-             + dino.sparkle(hx + 34, hy - 70, 11, OW * 0.8))
+    front = (props.tooth(hx - 4, hy - 44, 78, OW) + props.sparkle(hx - 50, hy - 80, 16, OW * 0.8)
+             + props.sparkle(hx + 34, hy - 70, 11, OW * 0.8))
     return pose, {"front": front}
 
 
 def pediatrics():
     pose = dino.cheering(open_hands=("L",))
     hx, hy = dino.point(pose, "hand_R")
-    return pose, {"front": dino.teddy(hx + 6, hy - 38, 92, OW)}
+    return pose, {"front": props.teddy(hx + 6, hy - 38, 92, OW)}
 
 
 def orthopedics():
@@ -66,13 +67,13 @@ def orthopedics():
     ex, ey = dino.point(pose, "elbow_L")
     hx, hy = dino.point(pose, "hand_L")
     mid = (ex + (hx - ex) * 0.36, ey + (hy - ey) * 0.36)
-    return pose, {"front": dino.heart(mid[0], mid[1] + 2, 26, OW * 0.6, "#FF6F91")}
+    return pose, {"front": props.heart(mid[0], mid[1] + 2, 26, OW * 0.6, "#FF6F91")}
 
 
 def ward():
     pose = dino.cheering(open_hands=("L",))
     hx, hy = dino.point(pose, "hand_R")
-    front = (dino.thermometer(hx + 2, hy + 6, -76, 132, 0.3, OW, "#5BC8F5")
+    front = (props.thermometer(hx + 2, hy + 6, -76, 132, 0.3, OW, "#5BC8F5")
              + check_badge(hx + 52, hy - 104, 24, OW))
     return pose, {"front": front}
 
@@ -82,22 +83,22 @@ def emergency():
     hx, hy = dino.point(pose, "hand_R")
     ex, ey = dino.point(pose, "elbow_R")
     across = math.degrees(math.atan2(hy - ey, hx - ex)) + 90
-    front = (dino.plaster((ex + hx) / 2, (ey + hy) / 2, across, 56, OW * 0.8)
-             + dino.plaster(hx, hy, -40, 56, OW * 0.8))
+    front = (props.plaster((ex + hx) / 2, (ey + hy) / 2, across, 56, OW * 0.8)
+             + props.plaster(hx, hy, -40, 56, OW * 0.8))
     return pose, {"front": front}
 
 
 def ophthalmology():
     pose = dino.cheering(eyes="open", look=(0, -0.3))
-    head = "".join(dino.sparkle(x, y, r, OW * 0.8) for x, y, r in ((-88, -340, 16), (88, -340, 16), (0, -352, 9)))
+    head = "".join(props.sparkle(x, y, r, OW * 0.8) for x, y, r in ((-88, -340, 16), (88, -340, 16), (0, -352, 9)))
     return pose, {"head": head}
 
 
 def internal_medicine():
     pose = dino.cheering()
     bx, by = dino.point(pose, "belly")
-    body = (dino.heart(bx, by + 6, 54, OW, "#FF8FB1")
-            + dino.sparkle(bx - 34, by - 30, 10, OW * 0.7) + dino.sparkle(bx + 36, by + 30, 8, OW * 0.7))
+    body = (props.heart(bx, by + 6, 54, OW, "#FF8FB1")
+            + props.sparkle(bx - 34, by - 30, 10, OW * 0.7) + props.sparkle(bx + 36, by + 30, 8, OW * 0.7))
     return pose, {"body": body}
 
 

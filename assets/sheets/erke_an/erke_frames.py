@@ -4,6 +4,7 @@ import sys
 from dataclasses import replace
 
 import dino
+import props
 
 ANCHOR = (470, 183)
 GROUND = 640 - 168
@@ -16,7 +17,7 @@ def frame(p, k):
     ex, ey = dino.point(pose, "ear_R")
     pose = replace(pose, arms=("rest", (ex + 8, ey + 38)), tears=("L",) if p >= 0.9 else ())
     ow = dino.OW / SCALE
-    front = dino.throb(ex + 30, ey - 20, -40, 50, ow) if p >= 0.3 else ""
+    front = props.throb(ex + 30, ey - 20, -40, 50, ow) if p >= 0.3 else ""
     shake = (3, -3, 2)[k % 3] if p >= 0.9 else 0
     return dino.draw(pose, ANCHOR[0] + shake, GROUND, SCALE, {"front": front})
 

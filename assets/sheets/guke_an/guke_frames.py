@@ -4,6 +4,7 @@ import sys
 from dataclasses import replace
 
 import dino
+import props
 
 ANCHOR = (705, 236)
 GROUND = 640 - 168
@@ -21,7 +22,7 @@ def sling(pose, ow):
              f'fill="{SLING}" stroke="{dino.OUT}" stroke-width="{dino.f(ow)}" stroke-linejoin="round"/>'
              f'<path d="M{dino.f(ex - 8)},{dino.f(ey + 24)}Q{dino.f(ex + 20)},{dino.f(ey + 36)} {dino.f(hx + 2)},{dino.f(hy + 22)}" '
              f'fill="none" stroke="{SLING_SHADE}" stroke-width="{dino.f(ow * 0.8)}" stroke-linecap="round"/>'
-             + "".join(dino.heart(ex + dx, ey + dy, 9, ow * 0.4, "#FFFFFF") for dx, dy in ((2, 26), (26, 26))))
+             + "".join(props.heart(ex + dx, ey + dy, 9, ow * 0.4, "#FFFFFF") for dx, dy in ((2, 26), (26, 26))))
     strap = (f'<path d="M{dino.f(hx + 6)},{dino.f(hy + 8)}L44,-206" fill="none" stroke="{dino.OUT}" '
              f'stroke-width="{dino.f(16 + 2 * ow)}" stroke-linecap="round"/>'
              f'<path d="M{dino.f(hx + 6)},{dino.f(hy + 8)}L44,-206" fill="none" stroke="{SLING}" stroke-width="16" '
@@ -36,7 +37,7 @@ def frame(p, k):
     ow = dino.OW / SCALE
     pouch, strap = sling(pose, ow)
     ex, ey = dino.point(pose, "elbow_L")
-    front = pouch + (dino.throb(ex - 26, ey - 4, 200, 48, ow) if p >= 0.3 else "")
+    front = pouch + (props.throb(ex - 26, ey - 4, 200, 48, ow) if p >= 0.3 else "")
     shake = (3, -3, 2)[k % 3] if p >= 0.9 else 0
     return dino.draw(pose, ANCHOR[0] + shake, GROUND, SCALE, {"body": strap, "front": front})
 

@@ -4,6 +4,7 @@ import sys
 from dataclasses import replace
 
 import dino
+import props
 from dino import f
 
 ANCHOR = (678, 313)
@@ -26,7 +27,7 @@ def frame(p, k):
     hx, hy = dino.point(pose, "hand_R")
     front = scrape(hx - 1, hy + 2, ow)
     if p >= 0.25:
-        front += dino.throb(hx + 24, hy - 24, -45, 50, ow)
+        front += props.throb(hx + 24, hy - 24, -45, 50, ow)
     shake = (3, -3, 2)[k % 3] if p >= 0.9 else 0
     return dino.draw(pose, ANCHOR[0] + shake, GROUND, SCALE, {"front": front})
 

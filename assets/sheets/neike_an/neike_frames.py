@@ -4,6 +4,7 @@ import sys
 from dataclasses import replace
 
 import dino
+import props
 from dino import f
 
 ANCHOR = (500, 202)
@@ -26,7 +27,7 @@ def frame(p, k):
     body = rumble(k, ow)
     front = ""
     if p >= 0.3:
-        front = dino.throb(-100, -140, 195, 44, ow) + dino.throb(100, -162, -25, 44, ow)
+        front = props.throb(-100, -140, 195, 44, ow) + props.throb(100, -162, -25, 44, ow)
     shake = (3, -3, 2)[k % 3] if p >= 0.9 else 0
     return dino.draw(pose, ANCHOR[0] + shake, GROUND, SCALE, {"body": body, "front": front})
 

@@ -4,6 +4,7 @@ import sys
 from dataclasses import replace
 
 import dino
+import props
 
 ANCHOR = (690, 198)
 GROUND = 640 - 168  # feet just above the button tray
@@ -15,7 +16,7 @@ def frame(p, k):
     cx, cy = dino.point(pose, "cheek_L")
     pose = replace(pose, arms=((cx - 50, cy + 40), "rest"), tears=("R",) if p >= 0.9 else ())
     ow = dino.OW / SCALE
-    front = dino.throb(cx - 86, cy + 4, 190, 46, ow) if p >= 0.6 else ""
+    front = props.throb(cx - 86, cy + 4, 190, 46, ow) if p >= 0.6 else ""
     shake = (3, -3, 2)[k % 3] if p >= 0.9 else 0
     return dino.draw(pose, ANCHOR[0] + shake, GROUND, SCALE, {"front": front})
 

@@ -4,6 +4,7 @@ import sys
 from dataclasses import replace
 
 import dino
+import props
 
 ANCHOR = (570, 233)
 GROUND = 640 - 168
@@ -19,7 +20,7 @@ def frame(p, k):
     rub = (4, -4)[k % 2] if 0.25 <= p < 0.9 else 0
     pose = replace(pose, tilt=5 + 5 * p, hunch=0.4 * p, arms=("rest", (ex + 46 + rub, ey + 46)), look=(-0.4, 0.1))
     ow = dino.OW / SCALE
-    front = dino.throb(ex + 46, ey - 30, -45, 46, ow) if p >= 0.3 else ""
+    front = props.throb(ex + 46, ey - 30, -45, 46, ow) if p >= 0.3 else ""
     shake = (3, -3, 2)[k % 3] if p >= 0.9 else 0
     return dino.draw(pose, ANCHOR[0] + shake, GROUND, SCALE, {"front": front})
 
