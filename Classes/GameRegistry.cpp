@@ -1,20 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "GameRegistry.h"
 
-#include <iterator>
+#include <cstring>
 
+#include "NEK/NEK_MazeCoach.h"
 #include "NEK/NEK_MazeLayer.h"
+#include "TJ/TJ_HeightCoach.h"
 #include "TJ/TJ_HeightLayer.h"
+#include "YK/YK_FilingCoach.h"
 #include "YK/YK_FilingLayer.h"
 
 namespace {
 
 // Mini-games not built yet have no scene function; the department screen then stays put.
 const GameEntry kGames[] = {
-    {1, 1, "YK_FilingLayer", &YK_FilingLayer::scene},
+    {1, 1, "YK_FilingLayer", &YK_FilingLayer::scene, makeCoach<YK_FilingCoach>},
     {1, 2, "YK_CorrectionLayer", nullptr},
     {2, 1, "NEK_MatchLayer", nullptr},
-    {2, 2, "NEK_MazeLayer", &NEK_MazeLayer::scene},
+    {2, 2, "NEK_MazeLayer", &NEK_MazeLayer::scene, makeCoach<NEK_MazeCoach>},
     {2, 3, "NEK_InflamLayer", nullptr},
     {3, 0, "OrthopedicLayer", nullptr},
     {4, 0, "WardLayer", nullptr},
@@ -31,7 +34,7 @@ const GameEntry kGames[] = {
     {7, 2, "NK_PuzzleLayer", nullptr},
     {7, 3, "NK_StomachTreatLayer", nullptr},
     {7, 4, "NK_GutGameLayer", nullptr},
-    {8, 1, "TJ_HeightLayer", &TJ_HeightLayer::scene},
+    {8, 1, "TJ_HeightLayer", &TJ_HeightLayer::scene, makeCoach<TJ_HeightCoach>},
     {8, 2, "TJ_WeightLayer", nullptr},
     {8, 3, "TJ_HeartRateLayer", nullptr},
     {8, 4, "TJ_BloodPresureLayer", nullptr},
@@ -44,6 +47,13 @@ const GameEntry* GameRegistry::find(int department, int gameNumber) {
     if (e.department != department) continue;
     // Orthopedics and the ward have one game that answers to any game number.
     if (e.game == 0 || e.game == gameNumber) return &e;
+  }
+  return nullptr;
+}
+
+const GameEntry* GameRegistry::findClass(const char* className) {
+  for (const GameEntry& e : kGames) {
+    if (className && std::strcmp(e.className, className) == 0) return &e;
   }
   return nullptr;
 }

@@ -2,6 +2,7 @@
 #include "autoplay/Pilot.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 
 #include "core/Director.h"
@@ -12,6 +13,9 @@ namespace {
 // After the game's own per-frame work: the pilot sees the frame as it will be drawn.
 constexpr int kPilotPriority = INT_MAX;
 constexpr int kFinger = 0;
+constexpr float kFingerStep = 6;      // points a finger moves in a frame: an unhurried drag
+constexpr int kFramesPerCircle = 12;  // a scrubbing finger goes round five times a second
+constexpr int kFramesPerReading = 3;  // an accelerometer reports many times a second
 
 InputDispatcher& input() {
   return Director::instance().input();
@@ -110,6 +114,53 @@ Script Pilot::drag(Vec2 from, Vec2 to, int moves) {
   }
   touchUp(to);
   co_await frame();
+}
+
+Script Pilot::perform(Gesture g) {
+  if (g.kind == Gesture::Kind::Tilt) {
+    co_await lean(g.tilt, g.seconds);
+    co_return;
+  }
+  if (g.path.empty()) co_return;
+  Vec2 finger = g.start();
+  touchDown(finger);
+  co_await frame();
+  if (g.kind != Gesture::Kind::Tap) {
+    for (size_t i = 1; i < g.path.size(); ++i) co_await slide(finger, g.path[i]);
+    if (g.kind == Gesture::Kind::Scrub)
+      co_await scrub(finger, g.radius, g.seconds);
+    else
+      co_await seconds(g.seconds);
+  }
+  touchUp(finger);
+  co_await frame();
+}
+
+Script Pilot::slide(Vec2& finger, Vec2 to) {
+  while (finger.distance(to) > 0.01f) {
+    Vec2 step = to - finger;
+    float length = step.length();
+    finger = length <= kFingerStep ? to : finger + step * (kFingerStep / length);
+    touchMove(finger);
+    co_await frame();
+  }
+}
+
+Script Pilot::scrub(Vec2 centre, float radius, double s) {
+  double end = now() + s;
+  for (int k = 1; now() < end; ++k) {
+    float angle = 2 * static_cast<float>(M_PI) * static_cast<float>(k) / kFramesPerCircle;
+    touchMove(centre + Vec2(std::cos(angle), std::sin(angle)) * radius);
+    co_await frame();
+  }
+}
+
+Script Pilot::lean(Gesture::Reading r, double s) {
+  double end = now() + s;
+  do {
+    accel(r.x, r.y, r.z);
+    co_await frames(kFramesPerReading);
+  } while (now() < end);
 }
 
 void Pilot::setDeadline(double seconds, std::string what) {

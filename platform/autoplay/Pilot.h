@@ -7,8 +7,9 @@
 #include <string>
 
 #include "autoplay/Script.h"
-#include "autoplay/Sight.h"
 #include "base/Geometry.h"
+#include "coach/Gesture.h"
+#include "coach/Sight.h"
 
 namespace rex::autoplay {
 
@@ -60,6 +61,9 @@ class Pilot {
   Script tap(Vec2 p);
   // Down at `from`, `moves` moves evenly to `to` (a frame after each), up, a frame.
   Script drag(Vec2 from, Vec2 to, int moves);
+  // The gesture as a child's finger makes it: down, then a small step each frame along its
+  // path (and round its circles), up; a tilt is a reading every few frames while it lasts.
+  Script perform(Gesture gesture);
 
   // Every wait after `seconds` from now fails with `what` (a game's time limit).
   void setDeadline(double seconds, std::string what);
@@ -68,6 +72,10 @@ class Pilot {
  private:
   void tick();
   void checkDeadline() const;
+  // The finger, held down at `finger`, goes to `to` in small steps, a move each frame.
+  Script slide(Vec2& finger, Vec2 to);
+  Script scrub(Vec2 centre, float radius, double seconds);
+  Script lean(Gesture::Reading reading, double seconds);
 
   Script script_;
   std::coroutine_handle<> next_;  // the suspended script to resume next frame

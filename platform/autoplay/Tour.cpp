@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "GameRegistry.h"
-#include "autoplay/PlayerTable.h"
 
 namespace rex::autoplay {
 
@@ -124,17 +123,16 @@ Script Tour::playGame(int department, int gameNumber) {
   GameResult result;
   result.className = game;
   double start = pilot_.now();
-  std::unique_ptr<GamePlayer> player = makePlayer(game);
-  if (!player) {
-    result.failure = "no player knows it (add one to platform/autoplay/PlayerTable.cpp)";
+  CoachFactory coachFor = GameRegistry::find(department, gameNumber)->coach;
+  if (!coachFor) {
+    result.failure = "it has no coach (add one to its row in Classes/GameRegistry.cpp)";
   } else {
     char limit[64];
     std::snprintf(limit, sizeof limit, "it did not complete within %g s", options_.gameTimeLimit);
     pilot_.setDeadline(options_.gameTimeLimit, limit);
     try {
-      co_await player->play(pilot_);
-      co_await pilot_.until([](const Sight& s) { return s.hasClass("CompletedLayer"); },
-                            options_.gameTimeLimit, "the completion overlay");
+      std::unique_ptr<Coach> coach = coachFor();
+      co_await followCoach(*coach);
       result.completed = true;
     } catch (const Failure& f) {
       result.failure = f.what();
@@ -148,6 +146,23 @@ Script Tour::playGame(int department, int gameNumber) {
   co_await pilot_.until([](const Sight& s) { return s.showing("YK_MainLayer"); }, kScreenWait,
                         "the department after " + game);
   co_await waitForButtons(department);
+}
+
+}  // namespace rex::autoplay
+
+namespace rex::autoplay {
+
+// Asks the coach what to do next and does it, until the completion overlay shows; while the
+// coach sees nothing to do, a frame passes.
+Script Tour::followCoach(Coach& coach) {
+  for (;;) {
+    Sight sight = pilot_.look();
+    if (sight.hasClass("CompletedLayer")) co_return;
+    if (std::optional<Gesture> gesture = coach.next(sight))
+      co_await pilot_.perform(std::move(*gesture));
+    else
+      co_await pilot_.frame();
+  }
 }
 
 }  // namespace rex::autoplay

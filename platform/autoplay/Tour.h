@@ -7,6 +7,7 @@
 
 #include "autoplay/Pilot.h"
 #include "autoplay/Script.h"
+#include "coach/Coach.h"
 
 namespace rex::autoplay {
 
@@ -38,6 +39,7 @@ class Tour {
  private:
   Script enterDepartment(int department);
   Script playGame(int department, int gameNumber);
+  Script followCoach(Coach& coach);
   Script tapImage(std::string image, std::string what);
   Script waitForButtons(int department);
   void record(GameResult result);

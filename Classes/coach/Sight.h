@@ -13,19 +13,17 @@ namespace rex {
 class Node;
 }
 
-namespace rex::autoplay {
-
 // One thing on the screen, as a child sees it: what it shows and where.
 struct Thing {
   std::string className;  // the game's class for its layers, the engine's type otherwise
   std::string image;      // image file or sprite-frame name; empty if none
   std::string text;
-  Rect box;               // in screen (world) points
+  rex::Rect box;          // in screen (world) points
   bool visible = true;    // it and everything it sits on are shown
   uint8_t opacity = 255;  // as drawn, with what it sits on
   int actions = 0;        // running actions: it is still moving, fading or turning
 
-  Vec2 centre() const { return {box.midX(), box.midY()}; }
+  rex::Vec2 centre() const { return {box.midX(), box.midY()}; }
   bool seen() const { return visible && opacity > 0; }
   // Shown fully and at rest.
   bool settled() const { return visible && opacity == 255 && actions == 0; }
@@ -33,9 +31,15 @@ struct Thing {
 
 // What the screen shows at one moment: every node of the running scene, in draw order (later
 // ones are drawn over earlier ones), read through the engine's node API and never changed.
+// The hint hand is not part of the game: nodes of class kHintClass, and what they hold, are
+// left out.
 class Sight {
  public:
+  static constexpr const char* kHintClass = "HintHand";
+
   static Sight ofRunningScene();
+  // What the node and everything on it show, as if it were the whole screen.
+  static Sight of(const rex::Node& root);
 
   // The class of the running scene's first layer ("HelloWorld", "TJ_HeightLayer", ...).
   const std::string& screen() const { return screen_; }
@@ -55,11 +59,9 @@ class Sight {
   bool hasClass(const std::string& className) const;
 
  private:
-  void add(const Node& node, bool visible, float opacity);
+  void add(const rex::Node& node, bool visible, float opacity);
 
   std::string screen_;
   bool transitioning_ = false;
   std::vector<Thing> things_;
 };
-
-}  // namespace rex::autoplay

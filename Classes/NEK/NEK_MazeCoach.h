@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "autoplay/GamePlayer.h"
-
-namespace rex::autoplay {
+#include "coach/Coach.h"
 
 // The head maze, by tilting alone: while a ball is still up in the chamber the device leans to
 // the right and down, so the balls roll off the shelf's right end and drop into the bottom
 // corridor; once every ball is down there it leans to the left, and they roll out of the tube.
-class NEK_MazePlayer : public GamePlayer {
+class NEK_MazeCoach : public Coach {
  public:
-  Script play(Pilot& pilot) override;
+  std::optional<Gesture> next(const Sight& sight) override;
 };
-
-}  // namespace rex::autoplay

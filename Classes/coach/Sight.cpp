@@ -1,24 +1,31 @@
 // SPDX-License-Identifier: MIT
-#include "autoplay/Sight.h"
+#include "coach/Sight.h"
+
+#include <cstring>
 
 #include "core/Director.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
 
-namespace rex::autoplay {
+using namespace rex;
 
 Sight Sight::ofRunningScene() {
-  Sight sight;
   Director& director = Director::instance();
-  sight.transitioning_ = director.isTransitioning();
   Scene* scene = director.runningScene();
-  if (!scene) return sight;
-  if (!scene->children().empty()) sight.screen_ = scene->children().front()->className();
-  sight.add(*scene, true, 1.0f);
+  Sight sight = scene ? of(*scene) : Sight();
+  sight.transitioning_ = director.isTransitioning();
+  return sight;
+}
+
+Sight Sight::of(const Node& root) {
+  Sight sight;
+  if (!root.children().empty()) sight.screen_ = root.children().front()->className();
+  sight.add(root, true, 1.0f);
   return sight;
 }
 
 void Sight::add(const Node& node, bool visible, float opacity) {
+  if (std::strcmp(node.className(), kHintClass) == 0) return;
   Size size = node.contentSize();
   Thing thing;
   thing.className = node.className();
@@ -56,5 +63,3 @@ std::optional<Thing> Sight::find(const std::string& image) const {
 bool Sight::hasClass(const std::string& className) const {
   return !all([&](const Thing& t) { return t.className == className; }).empty();
 }
-
-}  // namespace rex::autoplay
