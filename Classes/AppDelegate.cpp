@@ -13,8 +13,7 @@ using rex::Director;
 bool AppDelegate::applicationDidFinishLaunching() {
   auto& director = Director::instance();
   rex::GLView* view = director.glView();
-  if (view)
-    view->setDesignResolutionSize(kDesignWidth, kDesignHeight, rex::ResolutionPolicy::NoBorder);
+  if (view) view->setDesignResolutionSize(kDesignWidth, kDesignHeight, kScreenPolicy);
   director.setDisplayStats(false);
   director.setDepthTest(false);
   director.setAnimationInterval(1.0 / 60);

@@ -27,7 +27,7 @@ void CompletedLayer::onEnter() {
   Layer::onEnter();
   Size size = Director::instance().visibleSize();
   Vec2 origin = Director::instance().visibleOrigin();
-  Vec2 centre(origin.x + size.width * 0.5f, size.height * 0.5f);
+  Vec2 centre = origin + Vec2(size.width, size.height) * 0.5f;
   SpriteFrameCache::instance().addSpriteFramesWithFile(kSheet);
   addGlow(centre);
   addRays(centre, 3.0f, 30);

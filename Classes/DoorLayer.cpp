@@ -29,16 +29,17 @@ bool DoorLayer::init() {
   auto& director = Director::instance();
   visibleSize_ = director.visibleSize();
   visibleOrigin_ = director.visibleOrigin();
-  const float w = visibleSize_.width, h = visibleSize_.height, ox = visibleOrigin_.x;
+  const float w = visibleSize_.width, ox = visibleOrigin_.x;
+  const float y = visibleOrigin_.y + visibleSize_.height * 0.5f;
 
   auto left = Sprite::create(SecondScene::kLeftLeafImage);
   auto right = Sprite::create(SecondScene::kRightLeafImage);
   if (left) {
-    left->setPosition(ox + w * 0.5f - kLeafTravel, h * 0.5f);
+    left->setPosition(ox + w * 0.5f - kLeafTravel, y);
     addChild(left);
   }
   if (right) {
-    right->setPosition(ox + w * 0.5f + kLeafTravel - kRightLeafOverlap, h * 0.5f);
+    right->setPosition(ox + w * 0.5f + kLeafTravel - kRightLeafOverlap, y);
     addChild(right);
   }
   runAction(Sequence::create(
@@ -49,13 +50,12 @@ bool DoorLayer::init() {
   if (left) {
     left->runAction(Sequence::create(
         {DelayTime::create(kLeafDelaySeconds),
-         EaseOut::create(MoveTo::create(kLeafOpenSeconds, Vec2(ox - kLeafTravel, h * 0.5f)), 2)}));
+         EaseOut::create(MoveTo::create(kLeafOpenSeconds, Vec2(ox - kLeafTravel, y)), 2)}));
   }
   if (right) {
     right->runAction(Sequence::create(
         {DelayTime::create(kLeafDelaySeconds),
-         EaseOut::create(MoveTo::create(kLeafOpenSeconds, Vec2(ox + w + kLeafTravel, h * 0.5f)),
-                         3)}));
+         EaseOut::create(MoveTo::create(kLeafOpenSeconds, Vec2(ox + w + kLeafTravel, y)), 3)}));
   }
   return true;
 }

@@ -48,15 +48,16 @@ bool HelloWorld::init() {
   visibleSize_ = director.visibleSize();
   visibleOrigin_ = director.visibleOrigin();
   setKeypadEnabled(true);
-  const float w = visibleSize_.width, h = visibleSize_.height, ox = visibleOrigin_.x;
+  const float w = visibleSize_.width, h = visibleSize_.height;
+  const float ox = visibleOrigin_.x, oy = visibleOrigin_.y;
 
   if (auto background = Sprite::create("game_bg.png")) {
-    background->setPosition(ox + w * 0.5f, h * 0.5f);
+    background->setPosition(ox + w * 0.5f, oy + h * 0.5f);
     addChild(background);
   }
   addBeginButton();
   if (auto title = Sprite::create(titleImageFor(titleLanguage()))) {
-    title->setPosition(ox + w * 0.5f, 2 * h / 3 + 30);
+    title->setPosition(ox + w * 0.5f, oy + 2 * h / 3 + 30);
     addChild(title);
   }
   AudioEngine::instance().playBackgroundMusic(kMusic, true);
@@ -75,7 +76,7 @@ void HelloWorld::addBeginButton() {
   if (!background) return;
   auto button = ControlButton::create(background);
   button->setPreferredSize(kBeginButtonSize);
-  button->setPosition(visibleOrigin_.x + visibleSize_.width - 130, 100);
+  button->setPosition(visibleOrigin_.x + visibleSize_.width - 130, visibleOrigin_.y + 100);
   button->onTouchUpInside([this] { menuCloseCallback(); });
   button->runAction(RepeatForever::create(Sequence::create(
       {ScaleTo::create(0.4f, 1.1f), DelayTime::create(0.1f), ScaleTo::create(0.4f, 0.9f)})));
@@ -92,7 +93,8 @@ void HelloWorld::addParentButton() {
   auto button = ControlButton::create(background);
   button->setPreferredSize(kParentButtonSize);
   button->setScale(kParentButtonScale);
-  button->setPosition(visibleOrigin_.x + visibleSize_.width / 10, visibleSize_.height - 100);
+  button->setPosition(visibleOrigin_.x + visibleSize_.width / 10,
+                      visibleOrigin_.y + visibleSize_.height - 100);
   button->onTouchUpInside([this] { openParent(); });
   addChild(button);
 }

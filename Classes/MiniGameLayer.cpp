@@ -32,7 +32,7 @@ void MiniGameLayer::recordVisibleArea() {
 
 void MiniGameLayer::addBackButton() {
   if (auto back = Sprite::create(kBackImage)) {
-    back->setPosition(visibleOrigin_.x + 60, visibleSize_.height - 60);
+    back->setPosition(visibleOrigin_.x + 60, visibleOrigin_.y + visibleSize_.height - 60);
     addChild(back, frame_.backButtonZOrder, frame_.backButtonTag);
   }
 }

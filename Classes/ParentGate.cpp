@@ -151,7 +151,11 @@ bool ParentGate::init(const std::string& language, std::function<void()> onPasse
 
   const Size visible = Director::instance().visibleSize();
   centre_ = Director::instance().visibleOrigin() + Vec2(visible.width, visible.height) * 0.5f;
-  if (auto dim = LayerColor::create(kDim)) addChild(dim);
+  // The dim covers the whole visible area, margins included.
+  if (auto dim = LayerColor::create(kDim, visible.width, visible.height)) {
+    dim->setPosition(Director::instance().visibleOrigin());
+    addChild(dim);
+  }
   addCard();
   if (auto label = textLabel(question(language, first, second), kQuestionFontSize)) {
     const float width = label->contentSize().width;

@@ -68,7 +68,7 @@ bool SecondScene::init() {
   auto& director = Director::instance();
   visibleSize_ = director.visibleSize();
   visibleOrigin_ = director.visibleOrigin();
-  const Vec2 middle(visibleOrigin_.x + visibleSize_.width * 0.5f, visibleSize_.height * 0.5f);
+  const Vec2 middle = visibleOrigin_ + Vec2(visibleSize_.width, visibleSize_.height) * 0.5f;
 
   if (auto corridor = Sprite::create("RoomChoose_bg1.png")) {
     corridor->setPosition(middle);
@@ -79,7 +79,7 @@ bool SecondScene::init() {
     addChild(overlay, 0, kOverlayTag);
   }
   if (auto back = Sprite::create("Fi_back.png")) {
-    back->setPosition(visibleOrigin_.x + 60, visibleSize_.height - 60);
+    back->setPosition(visibleOrigin_.x + 60, visibleOrigin_.y + visibleSize_.height - 60);
     addChild(back, 0, kBackTag);
   }
   if (Node* overlay = getChildByTag(kOverlayTag)) addRooms(overlay);
@@ -128,8 +128,8 @@ void SecondScene::onTouchesBegan(const std::vector<Touch*>& touches) {
 int SecondScene::roomAt(Vec2 t) const {
   Node* overlay = getChildByTag(kOverlayTag);
   if (!overlay) return 0;
-  // Only the horizontal offset: the overlay is as tall as the screen, so rooms keep screen y.
-  const Vec2 inOverlay(t.x - (overlay->position().x - overlay->contentSize().width * 0.5f), t.y);
+  // In the overlay's own space, where the rooms stand.
+  const Vec2 inOverlay = overlay->convertToNodeSpace(t);
   for (int n = 1; n <= kRoomCount; ++n) {
     Node* room = overlay->getChildByTag(kFirstRoomTag + n - 1);
     if (room && room->boundingBox().containsPoint(inOverlay)) return n;
@@ -169,27 +169,27 @@ void SecondScene::zoomInto(int n) {
 }
 
 void SecondScene::closeDoor() {
-  const float w = visibleSize_.width, h = visibleSize_.height, ox = visibleOrigin_.x;
+  const float w = visibleSize_.width, ox = visibleOrigin_.x;
+  const float y = visibleOrigin_.y + visibleSize_.height * 0.5f;
   auto left = Sprite::create(kLeftLeafImage);
   auto right = Sprite::create(kRightLeafImage);
   AudioEngine::instance().playEffect(kDoorSound);
   if (left) {
     addChild(left, kLeafZOrder);
-    left->setPosition(ox - kLeafTravel, h * 0.5f);
+    left->setPosition(ox - kLeafTravel, y);
     left->runAction(Sequence::create(
         {DelayTime::create(kLeafDelaySeconds),
-         EaseOut::create(
-             MoveTo::create(kLeafShutSeconds, Vec2(ox + w * 0.5f - kLeafTravel, h * 0.5f)), 2)}));
+         EaseOut::create(MoveTo::create(kLeafShutSeconds, Vec2(ox + w * 0.5f - kLeafTravel, y)),
+                         2)}));
   }
   if (right) {
     addChild(right, kLeafZOrder);
-    right->setPosition(ox + w + kLeafTravel, h * 0.5f);
+    right->setPosition(ox + w + kLeafTravel, y);
     right->runAction(Sequence::create(
         {DelayTime::create(kLeafDelaySeconds),
-         EaseOut::create(
-             MoveTo::create(kLeafShutSeconds,
-                            Vec2(ox + w * 0.5f + kLeafTravel - kRightLeafOverlap, h * 0.5f)),
-             3)}));
+         EaseOut::create(MoveTo::create(kLeafShutSeconds,
+                                        Vec2(ox + w * 0.5f + kLeafTravel - kRightLeafOverlap, y)),
+                         3)}));
   }
 }
 

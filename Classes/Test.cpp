@@ -90,7 +90,7 @@ void Test::step(float dt) {
   }
 }
 
-b2Body* Test::createScreenBounds(float w, float h, float ox) {
+b2Body* Test::createScreenBounds(float w, float h, float ox, float oy) {
   b2BodyDef def;
   b2Body* bounds = world_->CreateBody(&def);
   auto wall = [bounds](double hx, double hy, double cx, double cy) {
@@ -100,11 +100,14 @@ b2Body* Test::createScreenBounds(float w, float h, float ox) {
     bounds->CreateFixture(&box, 0.0f);
   };
   const double W = w, H = h, ox32 = ox / double(kPointsPerMetre);
+  const double bottom = oy / double(kPointsPerMetre), top = (oy + H) / kPointsPerMetre;
   // The floor's and ceiling's half-width takes the width in points as metres, so both run far
-  // past the sides of the screen; the side walls still close the visible rectangle.
-  wall(W + ox32, 0, 0, 0);                                      // floor
-  wall(W + ox32, 0, 0, H / kPointsPerMetre);                    // ceiling
-  wall(0, H / kPointsPerMetre, ox32, 0);                        // left
-  wall(0, H / kPointsPerMetre, (ox + W) / kPointsPerMetre, 0);  // right
+  // past the sides of the screen; the side walls, twice the screen's height, still close the
+  // visible rectangle. The walls lie on the visible edges on both axes: on a tall screen the
+  // visible area reaches below the design area's bottom.
+  wall(W + ox32, 0, 0, bottom);                                      // floor
+  wall(W + ox32, 0, 0, top);                                         // ceiling
+  wall(0, H / kPointsPerMetre, ox32, bottom);                        // left
+  wall(0, H / kPointsPerMetre, (ox + W) / kPointsPerMetre, bottom);  // right
   return bounds;
 }

@@ -76,8 +76,8 @@ class Test : public b2ContactListener {
   void step(float dt);
 
   // A static body whose four walls (density 0, so they never sound) keep bodies on a screen of
-  // visible width w and height h in points with visible origin x ox.
-  b2Body* createScreenBounds(float w, float h, float ox);
+  // visible width w and height h in points with visible origin (ox, oy).
+  b2Body* createScreenBounds(float w, float h, float ox, float oy);
 
   b2World* world() const { return world_.get(); }
   b2Body* groundBody() const { return groundBody_; }

@@ -86,13 +86,14 @@ void YK_MainLayer::onEnter() {
 
 void YK_MainLayer::addScenery() {
   GameManager* registry = GameManager::shareGameManger();
-  const float w = visibleSize_.width, h = visibleSize_.height, ox = visibleOrigin_.x;
+  const float w = visibleSize_.width, h = visibleSize_.height;
+  const float ox = visibleOrigin_.x, oy = visibleOrigin_.y;
   if (auto background = Sprite::create("Se_" + registry->getGameScene() + "_bg.png")) {
-    background->setPosition(ox + w * 0.5f, h * 0.5f);
+    background->setPosition(ox + w * 0.5f, oy + h * 0.5f);
     addChild(background);
   }
   if (auto back = Sprite::create("Se_back.png")) {
-    back->setPosition(ox + 60, h - 60);
+    back->setPosition(ox + 60, oy + h - 60);
     addChild(back, 0, kBackTag);
   }
   const std::string animation = registry->getAnimationName();
@@ -139,7 +140,8 @@ void YK_MainLayer::addTray() {
   auto tray = Sprite::create("Se_frame.png");
   if (!tray) return;
   const float x = visibleOrigin_.x + visibleSize_.width * 0.5f;
-  tray->setPosition(x, kTrayStartY);
+  // The tray and the buttons rise from below the visible bottom to fixed design points.
+  tray->setPosition(x, visibleOrigin_.y + kTrayStartY);
   addChild(tray);
   tray->runAction(MoveTo::create(kSlideSeconds, Vec2(x, kTrayEndY)));
 }
@@ -160,7 +162,7 @@ void YK_MainLayer::addGameButtons() {
     auto button = Sprite::create("Se_" + code + "_" + char('A' + i) + "2.png");
     if (!button) continue;
     const Vec2 end = pointFromString(positions[i].asString());
-    button->setPosition(end.x, kButtonStartY);
+    button->setPosition(end.x, visibleOrigin_.y + kButtonStartY);
     addChild(button, 0, kFirstButtonTag + i);
     button->runAction(MoveTo::create(kSlideSeconds, end));
   }

@@ -76,7 +76,7 @@ void NEK_MazeLayer::onEnter() {
 
 void NEK_MazeLayer::buildMaze() {
   // The picture is the maze: the walls' outlines are relative to its centre.
-  Vec2 centre(visibleOrigin_.x + visibleSize_.width * 0.5f, visibleSize_.height * 0.5f);
+  Vec2 centre = visibleOrigin_ + Vec2(visibleSize_.width, visibleSize_.height) * 0.5f;
   if (auto picture = Sprite::create(kMazeImage)) {
     picture->setPosition(centre);
     addChild(picture, 0);

@@ -2,6 +2,7 @@
 #include "TJ/TJ_HeightLayer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "GameManager.h"
@@ -70,7 +71,7 @@ void TJ_HeightLayer::onEnter() {
   GameManager::shareGameManger()->setdinoID(dinosaur_);
 
   addSprite("TJ_height_bg.png",
-            {visibleOrigin_.x + visibleSize_.width * 0.5f, visibleSize_.height * 0.5f});
+            visibleOrigin_ + Vec2(visibleSize_.width, visibleSize_.height) * 0.5f);
   addSprite("TJ_height_tool.png", kStandAt);
   addSprite(("TJ_dinasour" + std::to_string(dinosaur_) + ".png").c_str(), kDinosaurHome,
             kDinosaurTag);
@@ -190,7 +191,7 @@ void TJ_HeightLayer::letGo() {
     grabbed_->setPosition(kDinosaurHome);
   } else if (grabbed_ && phase_ == kAnswering) {
     size_t slot = static_cast<size_t>(grabbed_->tag() - kFirstAnswerTag);
-    if (slot < slots_.size()) grabbed_->setPosition(slots_[slot]);
+    if (slot < std::size(kSlots)) grabbed_->setPosition(kSlots[slot]);
     AudioEngine::instance().playEffect(kBackSound);
   }
   grabbed_ = nullptr;
@@ -224,10 +225,6 @@ void TJ_HeightLayer::showDegrees() {
 }
 
 void TJ_HeightLayer::showAnswers() {
-  // The slots sit on the screen's bottom edge; on screens wider than the design area that edge
-  // rises with the visible origin, so the cards would otherwise be cut in half.
-  slots_.clear();
-  for (Vec2 slot : kSlots) slots_.push_back(slot + Vec2(0, visibleOrigin_.y));
   std::vector<std::string> numbers;
   for (int n = kLowestNumber; n <= kHighestNumber; ++n) numbers.push_back(std::to_string(n));
   randomlySort(numbers);
@@ -238,8 +235,8 @@ void TJ_HeightLayer::showAnswers() {
   numbers.push_back(correct);
   randomlySort(numbers);
 
-  for (size_t j = 0; j < slots_.size() && j < numbers.size(); ++j) {
-    Vec2 slot = slots_[j];
+  for (size_t j = 0; j < std::size(kSlots) && j < numbers.size(); ++j) {
+    Vec2 slot = kSlots[j];
     Vec2 below(slot.x, slot.y - kDealDrop);
     if (Sprite* card = addSprite("TJ_blank.png", below))
       card->runAction(MoveTo::create(0.5f, slot));

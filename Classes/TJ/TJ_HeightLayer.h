@@ -61,5 +61,4 @@ class TJ_HeightLayer : public MiniGameLayer {
   int correctHeight_ = 0;
   rex::Node* grabbed_ = nullptr;  // a child of this layer, or none
   bool arrowPlaced_ = false;      // once on the head, the head-piece stays there
-  std::vector<rex::Vec2> slots_;  // home of each answer card
 };

@@ -60,7 +60,7 @@ void YK_FilingLayer::onEnter() {
   scrubPoints_.insert(scrubPoints_.end(), std::begin(kCavitySpots), std::end(kCavitySpots));
   bubbles_.clear();
 
-  addSprite("YK_bg.png", {centreX(), visibleSize_.height * 0.5f});
+  addSprite("YK_bg.png", {centreX(), visibleOrigin_.y + visibleSize_.height * 0.5f});
   addBackButton();
   addFace(true);
   addSprite("YK_eye.png", kOpenPupils[0], 0, kLeftPupilTag);

@@ -27,6 +27,7 @@ void GLView::updateScale() {
     case ResolutionPolicy::NoBorder:
       scaleX_ = scaleY_ = std::max(sx, sy);
       break;
+    case ResolutionPolicy::Expand:
     case ResolutionPolicy::ShowAll:
       scaleX_ = scaleY_ = std::min(sx, sy);
       break;
@@ -38,15 +39,16 @@ void GLView::updateScale() {
   if (scaleX_ <= 0 || scaleY_ <= 0) scaleX_ = scaleY_ = 1;
 }
 
+bool GLView::showsWholeFrame() const {
+  return policy_ == ResolutionPolicy::Expand || policy_ == ResolutionPolicy::NoBorder;
+}
+
 Size GLView::visibleSize() const {
-  if (policy_ != ResolutionPolicy::NoBorder) return design_;
-  return {frame_.width / scaleX_, frame_.height / scaleY_};
+  return showsWholeFrame() ? frameRectInPoints().size : design_;
 }
 
 Vec2 GLView::visibleOrigin() const {
-  if (policy_ != ResolutionPolicy::NoBorder) return {};
-  Size v = visibleSize();
-  return {(design_.width - v.width) / 2, (design_.height - v.height) / 2};
+  return showsWholeFrame() ? frameRectInPoints().origin : Vec2();
 }
 
 Rect GLView::frameRectInPoints() const {

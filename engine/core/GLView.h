@@ -6,6 +6,9 @@
 namespace rex {
 
 enum class ResolutionPolicy {
+  // One scale, the smaller of the two: the whole design area shows, centred, and the visible
+  // area grows past it on the other axis (negative origin there), so no bar is left.
+  Expand,
   NoBorder,  // one scale, the larger of the two: the design area covers the frame, the rest is cut
   ShowAll,   // one scale, the smaller: the whole design area shows, with bars
   ExactFit,  // each axis its own scale: the design area is stretched over the frame
@@ -28,7 +31,8 @@ class GLView {
   // Pixels per design point.
   float scaleX() const { return scaleX_; }
   float scaleY() const { return scaleY_; }
-  // The part of the design area the frame shows, in design points.
+  // What the frame shows, in design points: under no-border the part of the design area left
+  // uncut, under expand the design area and the margin around it; the design area otherwise.
   Size visibleSize() const;
   Vec2 visibleOrigin() const;
   Rect visibleRect() const { return {visibleOrigin(), visibleSize()}; }
@@ -39,10 +43,12 @@ class GLView {
 
  private:
   void updateScale();
+  // The visible area is the whole frame (no bars around it).
+  bool showsWholeFrame() const;
 
   Size frame_{1136, 640};
   Size design_{1136, 640};
-  ResolutionPolicy policy_ = ResolutionPolicy::NoBorder;
+  ResolutionPolicy policy_ = ResolutionPolicy::Expand;
   float scaleX_ = 1, scaleY_ = 1;
 };
 

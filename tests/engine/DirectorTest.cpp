@@ -15,6 +15,7 @@ namespace {
 using Log = std::vector<std::string>;
 
 struct PolicyCase {
+  ResolutionPolicy policy;
   float frameW, frameH;
   float scale;
   Size visible;
@@ -22,20 +23,30 @@ struct PolicyCase {
   Vec2 topLeftInGL;  // where the screen's top-left pixel lands in design points
 };
 
-// Design 1136 x 640 under the no-border policy: scale = max(w / 1136, h / 640).
+// Design 1136 x 640. Expand: scale = min(w / 1136, h / 640), the visible area grows around the
+// design area; no-border: scale = max(w / 1136, h / 640), the visible area is cut from it.
+constexpr ResolutionPolicy kExpand = ResolutionPolicy::Expand;
+constexpr ResolutionPolicy kNoBorder = ResolutionPolicy::NoBorder;
 const PolicyCase kPolicyCases[] = {
-    {1136, 640, 1, {1136, 640}, {0, 0}, {0, 640}},
-    {1024, 768, 1.2f, {853.333f, 640}, {141.333f, 0}, {141.333f, 640}},
-    {2340, 1080, 2.059859f, {1136, 524.308f}, {0, 57.846f}, {0, 582.154f}},
+    {kExpand, 1024, 768, 0.901408f, {1136, 852}, {0, -106}, {0, 746}},
+    {kExpand, 1280, 800, 1.126761f, {1136, 710}, {0, -35}, {0, 675}},
+    {kExpand, 1136, 640, 1, {1136, 640}, {0, 0}, {0, 640}},
+    {kExpand, 1920, 1080, 1.6875f, {1137.778f, 640}, {-0.889f, 0}, {-0.889f, 640}},
+    {kExpand, 1560, 720, 1.125f, {1386.667f, 640}, {-125.333f, 0}, {-125.333f, 640}},
+    {kExpand, 2400, 1080, 1.6875f, {1422.222f, 640}, {-143.111f, 0}, {-143.111f, 640}},
+    {kExpand, 1720, 720, 1.125f, {1528.889f, 640}, {-196.444f, 0}, {-196.444f, 640}},
+    {kNoBorder, 1136, 640, 1, {1136, 640}, {0, 0}, {0, 640}},
+    {kNoBorder, 1024, 768, 1.2f, {853.333f, 640}, {141.333f, 0}, {141.333f, 640}},
+    {kNoBorder, 2340, 1080, 2.059859f, {1136, 524.308f}, {0, 57.846f}, {0, 582.154f}},
 };
 
-class NoBorderPolicy : public EngineTest, public ::testing::WithParamInterface<PolicyCase> {};
+class ScreenPolicy : public EngineTest, public ::testing::WithParamInterface<PolicyCase> {};
 
-TEST_P(NoBorderPolicy, CoversTheFrameAndReportsTheVisiblePart) {
+TEST_P(ScreenPolicy, ReportsTheVisibleAreaAndMapsTheFrameOntoIt) {
   const PolicyCase& c = GetParam();
   GLView view;
   view.setFrameSize(c.frameW, c.frameH);
-  view.setDesignResolutionSize(1136, 640, ResolutionPolicy::NoBorder);
+  view.setDesignResolutionSize(1136, 640, c.policy);
   director().setOpenGLView(&view);
   EXPECT_NEAR(view.scaleX(), c.scale, 1e-5);
   EXPECT_NEAR(view.scaleY(), c.scale, 1e-5);
@@ -44,6 +55,11 @@ TEST_P(NoBorderPolicy, CoversTheFrameAndReportsTheVisiblePart) {
   EXPECT_NEAR(director().visibleOrigin().x, c.origin.x, 1e-3);
   EXPECT_NEAR(director().visibleOrigin().y, c.origin.y, 1e-3);
   EXPECT_EQ(director().winSize(), Size(1136, 640));
+  if (c.policy == kExpand) {
+    const Rect visible(director().visibleOrigin(), director().visibleSize());
+    EXPECT_TRUE(visible.containsPoint({0, 0}) && visible.containsPoint({1136, 640}))
+        << "the whole design area is on screen";
+  }
 
   Vec2 topLeft = director().convertToGL({0, 0});
   Vec2 bottomRight = director().convertToGL({c.frameW, c.frameH});
@@ -56,9 +72,11 @@ TEST_P(NoBorderPolicy, CoversTheFrameAndReportsTheVisiblePart) {
   EXPECT_NEAR(centre.y, 320, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, NoBorderPolicy, ::testing::ValuesIn(kPolicyCases),
+INSTANTIATE_TEST_SUITE_P(Frames, ScreenPolicy, ::testing::ValuesIn(kPolicyCases),
                          [](const auto& info) {
-                           return std::to_string(int(info.param.frameW)) + "x" +
+                           return std::string(info.param.policy == kExpand ? "Expand"
+                                                                           : "NoBorder") +
+                                  std::to_string(int(info.param.frameW)) + "x" +
                                   std::to_string(int(info.param.frameH));
                          });
 

@@ -19,7 +19,7 @@ constexpr int kSteps = 20;
 
 void simulate(const rex::Value& bodies) {
   Test stage;
-  stage.createScreenBounds(1136, 640, 0);
+  stage.createScreenBounds(1136, 640, 0, 0);
   std::vector<b2Body*> built;
   for (const auto& [name, body] : bodies.asMap()) {
     if (int(built.size()) == kMaxBodies) break;

@@ -28,7 +28,7 @@ class StraightToGame : public AppDelegate {
   bool applicationDidFinishLaunching() override {
     rex::Director& director = rex::Director::instance();
     if (rex::GLView* view = director.glView())
-      view->setDesignResolutionSize(kDesignWidth, kDesignHeight, rex::ResolutionPolicy::NoBorder);
+      view->setDesignResolutionSize(kDesignWidth, kDesignHeight, kScreenPolicy);
     director.setAnimationInterval(1.0 / 60);
     GameManager::shareGameManger()->setGameIndex(kDepartment);
     director.runWithScene(GameLayer::scene());

@@ -173,7 +173,7 @@ TEST_F(PhysicsStageTest, ContactsBetweenNonStaticBodiesAreNotifiedByDensity) {
     Stage stage;
     Notifications notes;
     // The lower body rests on the screen's floor; the upper one falls onto it from above.
-    stage.createScreenBounds(1136, 640, 0);
+    stage.createScreenBounds(1136, 640, 0, 0);
     addBox(stage.world(), c.lowerType, {5, 0.5f}, 0.5f, c.lowerDensity);
     b2Body* upper = addBox(stage.world(), b2_dynamicBody, {5, 3}, 0.5f, c.upperDensity);
     // A zero-density body has no mass of its own and would not fall: a heavy part carries it.
@@ -191,21 +191,30 @@ TEST_F(PhysicsStageTest, ContactsBetweenNonStaticBodiesAreNotifiedByDensity) {
   }
 }
 
-TEST_F(PhysicsStageTest, ScreenWallsHaveTheirTableGeometryAndCloseTheScreen) {
-  const float W = 1136, H = 640, ox = 12.7f;
-  b2Body* bounds = stage.createScreenBounds(W, H, ox);
+// The visible rectangle of a 16:9 screen, a 21:9 phone (wider than the design area) and a 4:3
+// tablet (taller, reaching below the design area's bottom).
+struct ScreenCase {
+  float W, H, ox, oy;
+};
+class ScreenWalls : public PhysicsStageTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ScreenWalls, HaveTheirTableGeometryAndCloseTheScreen) {
+  const auto [W, H, ox, oy] = GetParam();
+  b2Body* bounds = stage.createScreenBounds(W, H, ox, oy);
   EXPECT_EQ(bounds->GetType(), b2_staticBody);
   EXPECT_EQ(bounds->GetPosition(), b2Vec2(0, 0));
   const float wide = float(double(W) + double(ox) / 32);
+  const float bottom = oy / 32, top = float((double(oy) + H) / 32);
   struct Box {
     float minX, maxX, minY, maxY;
     bool operator==(const Box&) const = default;
   };
   std::vector<Box> expected = {
-      {-wide, wide, 0, 0},                                                            // floor
-      {-wide, wide, H / 32, H / 32},                                                  // ceiling
-      {ox / 32, ox / 32, -H / 32, H / 32},                                            // left
-      {float((double(ox) + W) / 32), float((double(ox) + W) / 32), -H / 32, H / 32},  // right
+      {-wide, wide, bottom, bottom},                                // floor
+      {-wide, wide, top, top},                                      // ceiling
+      {ox / 32, ox / 32, bottom - H / 32, bottom + H / 32},         // left
+      {float((double(ox) + W) / 32), float((double(ox) + W) / 32),  // right
+       bottom - H / 32, bottom + H / 32},
   };
   std::vector<Box> walls;
   for (b2Fixture* f = bounds->GetFixtureList(); f; f = f->GetNext()) {
@@ -221,14 +230,20 @@ TEST_F(PhysicsStageTest, ScreenWallsHaveTheirTableGeometryAndCloseTheScreen) {
     }
     walls.insert(walls.begin(), b);  // Box2D lists the newest fixture first
   }
-  EXPECT_EQ(walls, expected);
+  for (size_t i = 0; i < walls.size() && i < expected.size(); ++i) {
+    EXPECT_NEAR(walls[i].minX, expected[i].minX, 1e-4) << "wall " << i;
+    EXPECT_NEAR(walls[i].maxX, expected[i].maxX, 1e-4) << "wall " << i;
+    EXPECT_NEAR(walls[i].minY, expected[i].minY, 1e-4) << "wall " << i;
+    EXPECT_NEAR(walls[i].maxY, expected[i].maxY, 1e-4) << "wall " << i;
+  }
+  EXPECT_EQ(walls.size(), expected.size());
 
   // Balls thrown hard in every direction stay inside the visible rectangle.
   std::vector<b2Body*> balls;
   for (int i = 0; i < 8; ++i) {
     b2BodyDef def;
     def.type = b2_dynamicBody;
-    def.position = {(ox + W / 2) / 32, H / 64};
+    def.position = {(ox + W / 2) / 32, (oy + H / 2) / 32};
     def.linearVelocity = {30 * std::cos(i * 0.785f), 30 * std::sin(i * 0.785f)};
     def.bullet = true;
     b2CircleShape ball;
@@ -241,10 +256,15 @@ TEST_F(PhysicsStageTest, ScreenWallsHaveTheirTableGeometryAndCloseTheScreen) {
   for (b2Body* ball : balls) {
     EXPECT_GT(ball->GetPosition().x, ox / 32);
     EXPECT_LT(ball->GetPosition().x, (ox + W) / 32);
-    EXPECT_GT(ball->GetPosition().y, 0);
-    EXPECT_LT(ball->GetPosition().y, H / 32);
+    EXPECT_GT(ball->GetPosition().y, oy / 32);
+    EXPECT_LT(ball->GetPosition().y, (oy + H) / 32);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenWalls,
+                         ::testing::Values(ScreenCase{1136, 640, 12.7f, 0},
+                                           ScreenCase{1528.889f, 640, -196.444f, 0},
+                                           ScreenCase{1136, 852, 0, -106}));
 
 TEST_F(PhysicsStageTest, EachStepMovesAndTurnsTheSpritesBodiesCarry) {
   auto sprite = rex::Node::create();

@@ -195,7 +195,7 @@ TEST_F(DepartmentScreen, AButtonOverTheDinosaurComesFirst) {
 }
 
 TEST_F(DepartmentScreen, TheDinosaurStandsAtItsDesignPointOnAnyScreen) {
-  // 4:3 cuts the sides, 19.5:9 the top and bottom.
+  // 4:3 shows more below and above the design area, 19.5:9 more at its sides.
   for (auto [w, h] : {std::pair{1024, 768}, std::pair{1560, 720}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     Boot screen;
@@ -206,7 +206,7 @@ TEST_F(DepartmentScreen, TheDinosaurStandsAtItsDesignPointOnAnyScreen) {
     const Vec2 origin = Director::instance().visibleOrigin();
     const Size size = Director::instance().visibleSize();
     EXPECT_EQ(byTags({kDinosaur})->position(), Vec2(588, 251));
-    EXPECT_EQ(byTags({kBack})->position(), Vec2(origin.x + 60, size.height - 60));
+    EXPECT_EQ(byTags({kBack})->position(), Vec2(origin.x + 60, origin.y + size.height - 60));
   }
 }
 

@@ -66,6 +66,17 @@ class ArrowFixture : public gametest::TempResourceFolder {
   }
 };
 
+// A dinosaur picture tall and wide enough to reach under the back button from its home.
+class TallDinosaurFixture : public gametest::TempResourceFolder {
+ public:
+  explicit TallDinosaurFixture(int dinosaur) : TempResourceFolder("tj-tall-dinosaur") {
+    constexpr int kWidth = 400, kHeight = 760;
+    std::vector<uint8_t> rgba(size_t(kWidth) * kHeight * 4, 200);
+    writePng((path() / ("TJ_dinasour" + std::to_string(dinosaur) + ".png")).string(), rgba,
+             kWidth, kHeight);
+  }
+};
+
 class HeightGame : public gametest::HostTest {
  protected:
   void boot(uint64_t seed, const std::string& firstRoot = "") {
@@ -184,10 +195,8 @@ TEST_F(HeightGame, BackComesFirstInEveryPhaseAndLeavesWithoutCompleting) {
 }
 
 TEST_F(HeightGame, BackButtonOverTheDinosaurTakesTheTouchAlone) {
-  // On a 19.5:9 screen the back button (ox + 60, h - 60) comes down over the tall dinosaur.
-  frameWidth_ = 1560;
-  frameHeight_ = 720;
-  bootWith(3);
+  TallDinosaurFixture tall(3);
+  bootWith(3, tall.root());
   Node* back = tagged(TJ_HeightLayer::kBackTag);
   Node* dino = tagged(TJ_HeightLayer::kDinosaurTag);
   Rect both = back->boundingBox();
@@ -432,18 +441,24 @@ TEST_F(HeightGame, RightCardInTheGapCompletesTheGame) {
 
 }  // namespace
 
-TEST_F(HeightGame, AnswerCardsRiseWithTheBottomEdgeOfWideScreens) {
-  frameWidth_ = 1560;  // 19.5:9: the bottom 58 design points are cut off
-  frameHeight_ = 720;
-  boot(1);
-  placeDinosaur();
-  lowerArrow();
-  const float bottom = Director::instance().visibleOrigin().y;
-  ASSERT_GT(bottom, 50);
-  for (int j = 0; j < 3; ++j) {
-    Node* card = tagged(TJ_HeightLayer::kFirstAnswerTag + j);
-    ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->position(), kSlots[j] + Vec2(0, bottom));
-    EXPECT_GE(card->boundingBox().minY(), bottom) << "card " << j << " is cut off";
+TEST_F(HeightGame, AnswerCardsLieOnTheirDesignSlotsWhollyOnScreenOnEveryShape) {
+  // 4:3 shows more below the design area, 19.5:9 more at the sides: the slots stay put.
+  for (auto [w, h] : {std::pair{1024, 768}, std::pair{1136, 640}, std::pair{1560, 720}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    frameWidth_ = w;
+    frameHeight_ = h;
+    boot(1);
+    placeDinosaur();
+    lowerArrow();
+    const Rect visible(Director::instance().visibleOrigin(), Director::instance().visibleSize());
+    for (int j = 0; j < 3; ++j) {
+      Node* card = tagged(TJ_HeightLayer::kFirstAnswerTag + j);
+      ASSERT_NE(card, nullptr);
+      EXPECT_EQ(card->position(), kSlots[j]);
+      const Rect box = card->boundingBox();
+      EXPECT_TRUE(visible.containsPoint({box.minX(), box.minY()}) &&
+                  visible.containsPoint({box.maxX(), box.maxY()}))
+          << "card " << j << " is cut off";
+    }
   }
 }
