@@ -264,7 +264,11 @@ TEST_P(ScreenWalls, HaveTheirTableGeometryAndCloseTheScreen) {
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenWalls,
                          ::testing::Values(ScreenCase{1136, 640, 12.7f, 0},
                                            ScreenCase{1528.889f, 640, -196.444f, 0},
-                                           ScreenCase{1136, 852, 0, -106}));
+                                           ScreenCase{1136, 852, 0, -106}),
+                         [](const auto& info) {
+                           return std::to_string(int(info.param.W)) + "x" +
+                                  std::to_string(int(info.param.H));
+                         });
 
 TEST_F(PhysicsStageTest, EachStepMovesAndTurnsTheSpritesBodiesCarry) {
   auto sprite = rex::Node::create();
