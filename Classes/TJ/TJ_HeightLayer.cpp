@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "TJ/TJ_HeightLayer.h"
 
-#include <algorithm>
 #include <iterator>
 #include <string>
 
 #include "GameManager.h"
 #include "LayerFactory.h"
+#include "TJ/TJ_Dinosaur.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
 #include "audio/AudioEngine.h"
@@ -28,12 +28,10 @@ constexpr float kScaleX = 760;
 constexpr int kLowestNumber = 4, kHighestNumber = 8;
 constexpr float kNumberY[] = {320, 374, 430, 479, 527};  // y of the numbers 4..8 on the scale
 const Vec2 kSlots[] = {{436, 50}, {568, 50}, {700, 50}};
-constexpr float kDealDrop = 100;  // the cards rise this far into their slots
 
 constexpr const char* kStandSound = "mp3/TJ/TJ_height_sound.mp3";
 constexpr const char* kRulerSound = "mp3/TJ/TJ_ruler_sound.mp3";
 constexpr const char* kAppearSound = "mp3/TJ/TJ_NOappear_sound.mp3";
-constexpr const char* kBackSound = "mp3/TJ/TJ_back_sound.mp3";
 
 struct Measure {
   float headTop;  // y where the head-piece rests on the dinosaur's head
@@ -102,25 +100,13 @@ void TJ_HeightLayer::grabAt(Vec2 p) {
   if (phase_ == kPlacing) {
     Node* dinosaur = getChildByTag(kDinosaurTag);
     if (!dinosaur || !dinosaur->boundingBox().containsPoint(p)) return;
-    // The anchor moves under the finger, so the dinosaur does not jump to it.
-    Vec2 anchor = dinosaur->anchorPoint();
-    Vec2 at = dinosaur->position();
-    Size size = dinosaur->contentSize();
-    dinosaur->setAnchorPoint(
-        {anchor.x + (p.x - at.x) / size.width, anchor.y + (p.y - at.y) / size.height});
-    dinosaur->setPosition(p);
+    TJ_Dinosaur::pickUp(dinosaur, p);
     grabbed_ = dinosaur;
   } else if (phase_ == kMeasuring) {
     Node* arrow = getChildByTag(kArrowTag);
     if (arrow && !arrowPlaced_ && arrow->boundingBox().containsPoint(p)) grabbed_ = arrow;
   } else if (phase_ == kAnswering) {
-    for (int tag = kFirstAnswerTag; tag < kFirstAnswerTag + 3; ++tag) {
-      Node* card = getChildByTag(tag);
-      if (!card || !card->boundingBox().containsPoint(p)) continue;
-      card->stopAllActions();  // a card still rising into its slot follows the finger at once
-      grabbed_ = card;
-      return;
-    }
+    grabbed_ = cards_.cardAt(this, p);
   }
 }
 
@@ -139,8 +125,7 @@ void TJ_HeightLayer::onTouchesMoved(const std::vector<Touch*>& touches) {
 void TJ_HeightLayer::moveDinosaur(Vec2 p) {
   grabbed_->setPosition(p);
   if (!grabbed_->boundingBox().containsPoint(kOnStand)) return;
-  grabbed_->setAnchorPoint({0.5f, 0.5f});
-  grabbed_->setPosition(kOnStand);
+  TJ_Dinosaur::putDown(grabbed_, kOnStand);
   grabbed_ = nullptr;
   phase_ = kMeasuring;
   AudioEngine::instance().playEffect(kStandSound);
@@ -166,11 +151,7 @@ void TJ_HeightLayer::moveArrow(float dy) {
 }
 
 void TJ_HeightLayer::moveAnswer(Vec2 p) {
-  grabbed_->setPosition(p);
-  Node* gap = getChildByTag(kGapTag);
-  if (!gap || !gap->boundingBox().containsPoint(p) || grabbed_->userInt() != correctHeight_) return;
-  AudioEngine::instance().playEffect(kBackSound);
-  grabbed_->setPosition(gap->position());
+  if (!cards_.drag(grabbed_, p, getChildByTag(kGapTag), correctHeight_)) return;
   grabbed_ = nullptr;
   setTouchEnabled(false);
   after(1.0f, &TJ_HeightLayer::gameCompleted);
@@ -187,12 +168,9 @@ void TJ_HeightLayer::onTouchesCancelled(const std::vector<Touch*>& /*touches*/) 
 
 void TJ_HeightLayer::letGo() {
   if (grabbed_ && phase_ == kPlacing) {
-    grabbed_->setAnchorPoint({0.5f, 0.5f});
-    grabbed_->setPosition(kDinosaurHome);
+    TJ_Dinosaur::putDown(grabbed_, kDinosaurHome);
   } else if (grabbed_ && phase_ == kAnswering) {
-    size_t slot = static_cast<size_t>(grabbed_->tag() - kFirstAnswerTag);
-    if (slot < std::size(kSlots)) grabbed_->setPosition(kSlots[slot]);
-    AudioEngine::instance().playEffect(kBackSound);
+    cards_.sendHome(grabbed_);
   }
   grabbed_ = nullptr;
 }
@@ -227,23 +205,6 @@ void TJ_HeightLayer::showDegrees() {
 void TJ_HeightLayer::showAnswers() {
   std::vector<std::string> numbers;
   for (int n = kLowestNumber; n <= kHighestNumber; ++n) numbers.push_back(std::to_string(n));
-  randomlySort(numbers);
-  std::string correct = std::to_string(correctHeight_);
-  auto right = std::find(numbers.begin(), numbers.end(), correct);
-  if (right != numbers.end()) numbers.erase(right);
-  numbers.resize(numbers.size() - 2);  // two wrong numbers stay
-  numbers.push_back(correct);
-  randomlySort(numbers);
-
-  for (size_t j = 0; j < std::size(kSlots) && j < numbers.size(); ++j) {
-    Vec2 slot = kSlots[j];
-    Vec2 below(slot.x, slot.y - kDealDrop);
-    if (Sprite* card = addSprite("TJ_blank.png", below))
-      card->runAction(MoveTo::create(0.5f, slot));
-    Sprite* number =
-        addSprite(numberImage(numbers[j]).c_str(), below, kFirstAnswerTag + static_cast<int>(j));
-    if (!number) continue;
-    number->setUserInt(std::stoi(numbers[j]));
-    number->runAction(MoveTo::create(0.5f, slot));
-  }
+  cards_.deal(this, {std::begin(kSlots), std::end(kSlots)},
+              TJ_AnswerCards::pick(numbers, std::to_string(correctHeight_)));
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MiniGameLayer.h"
+#include "TJ/TJ_AnswerCards.h"
 #include "base/Geometry.h"
 #include "base/RefPtr.h"
 #include "scene/Scene.h"
@@ -61,4 +62,5 @@ class TJ_HeightLayer : public MiniGameLayer {
   int correctHeight_ = 0;
   rex::Node* grabbed_ = nullptr;  // a child of this layer, or none
   bool arrowPlaced_ = false;      // once on the head, the head-piece stays there
+  TJ_AnswerCards cards_{"TJ_height_", kFirstAnswerTag};
 };

@@ -10,6 +10,7 @@ import math
 
 import palette
 from canvas import Canvas, sy  # noqa: F401  (the height pictures draw with sy)
+import shellart as sa
 
 OUT = palette.OUTLINE
 OW = palette.OUTLINE_WIDTH
@@ -50,8 +51,10 @@ PLATE_THICKNESS = 24  # outline included: the plate fills the sprite's upper hal
 NUMBER_SIZE = (70, 70)
 GAP_SIZE = (70, 56)
 CARD_SIZE = (110, 100)
-# Toy colours of the numbers, so the same figure always looks the same.
-NUMBER_COLOURS = {4: "#4CC9F0", 5: "#FF9F1C", 6: "#7ED957", 7: "#B79CF2", 8: "#FF6FB5"}
+# Toy colours of the figures, so the same figure looks the same in every check-up game.
+FIGURE_COLOURS = {0: "#FFC94D", 1: "#FF7B7B", 2: "#5FD3B3", 3: "#6FA8DC", 4: "#4CC9F0",
+                  5: "#FF9F1C", 6: "#7ED957", 7: "#B79CF2", 8: "#FF6FB5"}
+NUMBER_COLOURS = {n: FIGURE_COLOURS[n] for n in range(4, 9)}
 
 ROOM = palette.ROOM_COLOURS["TJ"]
 
@@ -84,3 +87,18 @@ def minor_ticks():
         ys.append(y)
         y += step
     return sorted(ys)
+
+
+def figure(size, n, font_size):
+    """The toy figure n, outlined, with a soft top-lit gradient, centred in a picture of `size`."""
+    w, h = size
+    colour = FIGURE_COLOURS[n]
+    gid = sa.uid("n")
+    gradient = (f'<defs><linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
+                f'<stop offset="0" stop-color="{sa.light_of(colour, 0.35)}"/>'
+                f'<stop offset="0.55" stop-color="{colour}"/>'
+                f'<stop offset="1" stop-color="{sa.shade_of(colour, 0.08)}"/></linearGradient></defs>')
+    baseline = h / 2 + font_size * 0.364  # half the figure height below the centre
+    text = sa.text(w / 2, baseline, str(n), font_size, f"url(#{gid})", sw=OW * 0.9,
+                   extra='letter-spacing="0"')
+    return sa.svg(w, h, gradient + text)

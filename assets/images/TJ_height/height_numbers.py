@@ -16,17 +16,7 @@ FIGURE_SIZE = 52  # font size: figures about 38 points high, 47 with the outline
 
 
 def number(n):
-    w, h = tjart.NUMBER_SIZE
-    colour = tjart.NUMBER_COLOURS[n]
-    gid = sa.uid("n")
-    gradient = (f'<defs><linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
-                f'<stop offset="0" stop-color="{sa.light_of(colour, 0.35)}"/>'
-                f'<stop offset="0.55" stop-color="{colour}"/>'
-                f'<stop offset="1" stop-color="{sa.shade_of(colour, 0.08)}"/></linearGradient></defs>')
-    baseline = h / 2 + FIGURE_SIZE * 0.364  # half the figure height below the centre
-    figure = sa.text(w / 2, baseline, str(n), FIGURE_SIZE, f"url(#{gid})", sw=OW * 0.9,
-                     extra='letter-spacing="0"')
-    return sa.svg(w, h, gradient + figure)
+    return tjart.figure(tjart.NUMBER_SIZE, n, FIGURE_SIZE)
 
 
 def gap():
