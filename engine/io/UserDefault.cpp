@@ -2,6 +2,7 @@
 #include "io/UserDefault.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <pugixml.hpp>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "base/Log.h"
@@ -23,6 +25,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kRoot = "userDefaultRoot";
+// A few dozen short values; anything far larger is not ours and would stall every launch.
+constexpr off_t kMaxFileBytes = 1 << 20;
 
 std::string tempPathFor(const std::string& path) {
   return path + ".tmp";
@@ -53,7 +57,9 @@ bool replaceAtomically(const std::string& path, const std::string& data, std::st
   std::error_code ec;
   if (!folder.empty()) fs::create_directories(folder, ec);
   std::string temp = tempPathFor(path);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Made afresh and never through a link someone left in its place.
+  ::unlink(temp.c_str());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) {
     error = std::strerror(errno);
     return false;
@@ -74,6 +80,34 @@ bool replaceAtomically(const std::string& path, const std::string& data, std::st
   }
   syncFolder(folder.empty() ? fs::path(".") : folder);
   return true;
+}
+
+// The settings file's bytes, when it is a regular file of a sane size; `why` says otherwise.
+// Opened without following a link so that the check and the read see the same file.
+std::optional<std::string> readSettings(const std::string& path, std::string& why) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return std::nullopt;
+  }
+  std::optional<std::string> data;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    why = std::strerror(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    why = "not a regular file";
+  } else if (st.st_size > kMaxFileBytes) {
+    why = std::to_string(st.st_size) + " bytes, more than settings ever take";
+  } else {
+    std::string bytes(size_t(st.st_size), '\0');
+    ssize_t n = ::read(fd, bytes.data(), bytes.size());
+    if (n < 0)
+      why = std::strerror(errno);
+    else
+      data = bytes.substr(0, size_t(n));
+  }
+  ::close(fd);
+  return data;
 }
 
 std::string serialise(const std::map<std::string, std::string>& values) {
@@ -110,11 +144,18 @@ void UserDefault::load() {
   std::string path = filePath();
   std::error_code ec;
   fs::remove(tempPathFor(path), ec);  // left by a write that never reached its rename
-  if (!fs::exists(path, ec)) return;
+  if (!fs::exists(fs::symlink_status(path, ec))) return;
+  std::string why;
+  std::optional<std::string> bytes = readSettings(path, why);
+  if (!bytes) {
+    // Left where it is: it may be a folder or a file a person put there on purpose.
+    log("USERDEFAULT: cannot read %s (%s); starting from defaults", path.c_str(), why.c_str());
+    return;
+  }
   pugi::xml_document doc;
   // Values come back exactly as written: blank ones kept, line ends not normalised.
   unsigned flags = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata_single;
-  pugi::xml_parse_result result = doc.load_file(path.c_str(), flags);
+  pugi::xml_parse_result result = doc.load_buffer(bytes->data(), bytes->size(), flags);
   pugi::xml_node root = doc.child(kRoot);
   if (!result || !root) {
     log("USERDEFAULT: %s is corrupt (%s); starting from defaults", path.c_str(),

@@ -105,6 +105,10 @@ struct GLES2Renderer::GLTextureHandle : Texture2D::GpuHandle {
 
 GLES2Renderer::GLES2Renderer() : store_(std::make_shared<TextureStore>()) {
   if (!buildPipeline()) log("RENDER: the GLES2 pipeline cannot be built; nothing will be drawn");
+  GLint maxSide = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+  // Images must fit the smaller of what this GPU draws and what any phone draws.
+  Texture2D::setMaxSide(std::min<int>(maxSide, Texture2D::maxSide()));
 }
 
 std::unique_ptr<GLES2Renderer> GLES2Renderer::create() {

@@ -7,6 +7,23 @@
 
 namespace rex {
 
+namespace {
+constexpr int kDefaultMaxSide = 4096;
+
+void report(const std::string& why, const std::string& path, std::string* error) {
+  if (error)
+    *error = why;
+  else
+    log("TEXTURE: cannot load %s: %s", path.c_str(), why.c_str());
+}
+}  // namespace
+
+int Texture2D::maxSide_ = kDefaultMaxSide;
+
+void Texture2D::setMaxSide(int pixels) {
+  if (pixels > 0) maxSide_ = pixels;
+}
+
 Texture2D::Texture2D(int w, int h, std::string name, std::string path)
     : width_(w), height_(h), name_(std::move(name)), path_(std::move(path)) {}
 
@@ -17,11 +34,15 @@ RefPtr<Texture2D> Texture2D::createFromFile(const std::string& fullPath, std::st
   int w = 0, h = 0, channels = 0;
   if (!stbi_info(fullPath.c_str(), &w, &h, &channels) || w <= 0 || h <= 0) {
     const char* reason = stbi_failure_reason();
-    std::string why = reason ? reason : "unreadable";
-    if (error)
-      *error = why;
-    else
-      log("TEXTURE: cannot load %s: %s", fullPath.c_str(), why.c_str());
+    report(reason ? reason : "unreadable", fullPath, error);
+    return nullptr;
+  }
+  // A header may claim any size; a damaged or hostile one must not make us allocate it.
+  if (w > maxSide_ || h > maxSide_ || size_t(w) * size_t(h) * 4 > kMaxDecodedBytes) {
+    report("claims " + std::to_string(w) + "x" + std::to_string(h) + " pixels, beyond the " +
+               std::to_string(maxSide_) + " pixel side or " +
+               std::to_string(kMaxDecodedBytes >> 20) + " MiB limit",
+           fullPath, error);
     return nullptr;
   }
   return RefPtr<Texture2D>(new Texture2D(w, h, fullPath, fullPath));

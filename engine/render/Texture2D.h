@@ -24,12 +24,20 @@ class Texture2D : public Ref {
   };
 
   // Reads the image header of a PNG (or any format stb_image knows). Null when the file cannot be
-  // read: with one log line, or, when `error` is given, with the reason stored there instead.
+  // read or claims a size beyond the limits below: with one log line, or, when `error` is given,
+  // with the reason stored there instead. Nothing of the claimed size is allocated here.
   static RefPtr<Texture2D> createFromFile(const std::string& fullPath,
                                           std::string* error = nullptr);
   // Wraps w*h*4 bytes of RGBA8, top row first. Null + one log line when the sizes disagree.
   static RefPtr<Texture2D> createWithPixels(int w, int h, std::vector<uint8_t> rgba,
                                             std::string name);
+
+  // The largest image side accepted: the renderer's maximum texture size once one has said it
+  // (GLES2Renderer does at start), a size every phone can draw before that.
+  static int maxSide() { return maxSide_; }
+  static void setMaxSide(int pixels);
+  // Decoded RGBA bytes one image may take, whatever the renderer could hold.
+  static constexpr size_t kMaxDecodedBytes = size_t(64) << 20;
 
   int pixelsWide() const { return width_; }
   int pixelsHigh() const { return height_; }
@@ -54,6 +62,8 @@ class Texture2D : public Ref {
  private:
   Texture2D(int w, int h, std::string name, std::string path);
   ~Texture2D() override;
+
+  static int maxSide_;
 
   int width_;
   int height_;

@@ -2,11 +2,11 @@
 #include "autoplay/Autoplay.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 
 #include "autoplay/Pilot.h"
 #include "autoplay/Tour.h"
+#include "headless/NumberText.h"
 
 namespace rex::autoplay {
 
@@ -22,8 +22,7 @@ bool takeTimeLimit(std::vector<std::string>& args, double& limit) {
   if (it + 1 == args.end()) return false;
   const std::string& v = *(it + 1);
   double value = 0;
-  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
-  if (ec != std::errc() || end != v.data() + v.size() || !(value > 0)) return false;
+  if (!parseNumberText(v, value) || !(value > 0)) return false;
   limit = value;
   args.erase(it, it + 2);
   return true;

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 #include "AppDelegate.h"
 #include "audio/AudioEngine.h"
@@ -16,6 +15,7 @@
 #include "core/GLView.h"
 #include "desktop/DesktopHostServices.h"
 #include "desktop/DesktopInput.h"
+#include "desktop/PrivateFolder.h"
 #include "desktop/SdlMixerAudioBackend.h"
 #include "desktop/Tilt.h"
 #include "io/FileUtils.h"
@@ -37,7 +37,7 @@ std::string writableFolder() {
     SDL_free(pref);
     return path;
   }
-  return (std::filesystem::temp_directory_path() / "rexclinic").string();
+  return fallbackSettingsFolder();
 }
 
 bool isWindowless(const char* driver) {

@@ -23,6 +23,32 @@ nlohmann::json failure(const std::string& error) {
   return {{"ok", false}, {"error", error}};
 }
 
+enum class LineRead { Line, TooLong, End };
+
+// One line without its end, at most kMaxDriverLineBytes of it kept; the rest of a longer line is
+// read and dropped, so that no line costs more memory than that.
+LineRead readLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* buf = in.rdbuf();
+  bool any = false, tooLong = false;
+  for (int c; (c = buf->sbumpc()) != std::char_traits<char>::eof();) {
+    any = true;
+    if (c == '\n') break;
+    if (line.size() < kMaxDriverLineBytes)
+      line.push_back(char(c));
+    else
+      tooLong = true;
+  }
+  if (!any) return LineRead::End;
+  return tooLong ? LineRead::TooLong : LineRead::Line;
+}
+
+nlohmann::json tooLong(const std::string& start) {
+  constexpr size_t kShown = 32;
+  return failure("line longer than " + std::to_string(kMaxDriverLineBytes) + " bytes: \"" +
+                 start.substr(0, kShown) + "...\"");
+}
+
 Vec2 point(const DriverCommand& c, int first = 0) {
   return {static_cast<float>(c.args[first]), static_cast<float>(c.args[first + 1])};
 }
@@ -89,8 +115,8 @@ nlohmann::json Driver::execute(const std::string& line) {
 
 void Driver::run(std::istream& in, std::ostream& out) {
   std::string line;
-  while (!quit_ && std::getline(in, line)) {
-    out << serialize(execute(line)) << '\n';
+  for (LineRead r; !quit_ && (r = readLine(in, line)) != LineRead::End;) {
+    out << serialize(r == LineRead::TooLong ? tooLong(line) : execute(line)) << '\n';
     out.flush();
   }
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "headless/DriverCommand.h"
 
+#include "headless/NumberText.h"
+
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -71,16 +73,11 @@ std::vector<std::string_view> words(std::string_view s) {
   return out;
 }
 
-bool parseDecimal(std::string_view w, double& out) {
-  if (!w.empty() && w.front() == '+') w.remove_prefix(1);
-  auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
-  return ec == std::errc() && end == w.data() + w.size() && std::isfinite(out);
-}
-
-bool parseInteger(std::string_view w, int& out) {
-  if (!w.empty() && w.front() == '+') w.remove_prefix(1);
-  auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
-  return ec == std::errc() && end == w.data() + w.size();
+// A word of the line, as an error message shows it: never more than a short prefix.
+std::string quoted(std::string_view w) {
+  constexpr size_t kShown = 32;
+  if (w.size() <= kShown) return "\"" + std::string(w) + "\"";
+  return "\"" + std::string(w.substr(0, kShown)) + "...\"";
 }
 
 std::string usageError(const Syntax& s, const std::string& why) {
@@ -92,6 +89,7 @@ std::variant<DriverCommand, std::string> parseArguments(const Syntax& s, std::st
   cmd.kind = s.kind;
   if (s.tail == Tail::Path) {
     if (rest.empty()) return usageError(s, "missing path");
+    if (rest.find('\0') != std::string_view::npos) return usageError(s, "a NUL byte in the path");
     cmd.path = std::string(rest);
     return cmd;
   }
@@ -101,19 +99,20 @@ std::variant<DriverCommand, std::string> parseArguments(const Syntax& s, std::st
   if (w.size() < least) return usageError(s, "missing argument");
   if (w.size() > most) return usageError(s, "too many arguments");
   for (int i = 0; i < s.decimals; ++i) {
-    if (!parseDecimal(w[i], cmd.args[i]))
-      return usageError(s, "not a number: \"" + std::string(w[i]) + "\"");
+    if (!parseNumberText(w[i], cmd.args[i])) return usageError(s, "not a number: " + quoted(w[i]));
   }
   if (w.size() > static_cast<size_t>(s.decimals)) {
     std::string_view last = w[s.decimals];
-    if (!parseInteger(last, cmd.count))
-      return usageError(s, "not an integer: \"" + std::string(last) + "\"");
+    if (!parseNumberText(last, cmd.count)) return usageError(s, "not an integer: " + quoted(last));
     if (s.tail == Tail::Count && cmd.count < 0)
       return usageError(s, "negative count: " + std::to_string(cmd.count));
+    if (s.tail == Tail::Count && cmd.count > kMaxFramesPerCommand)
+      return usageError(s, "more than " + std::to_string(kMaxFramesPerCommand) + " frames");
   }
   if (s.kind == Kind::Wait) {
     if (cmd.args[0] < 0) return usageError(s, "negative time");
-    if (cmd.args[0] * 60 > INT_MAX) return usageError(s, "time out of range");
+    if (cmd.args[0] * 60 > kMaxFramesPerCommand)
+      return usageError(s, "more than " + std::to_string(kMaxFramesPerCommand / 60) + " s");
   }
   return cmd;
 }
@@ -133,7 +132,7 @@ std::variant<DriverCommand, std::string> parseDriverCommand(std::string_view lin
   for (const Syntax& s : kSyntax) {
     if (s.name == name) return parseArguments(s, rest);
   }
-  return "unknown command: \"" + std::string(name) + "\"";
+  return "unknown command: " + quoted(name);
 }
 
 }  // namespace rex

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -35,6 +36,11 @@ struct DriverCommand {
   double args[4] = {0, 0, 0, 0};
   std::string path;  // Screenshot
 };
+
+// Ten minutes of virtual time: the most one frames, wait or drag command advances.
+constexpr int kMaxFramesPerCommand = 60 * 600;
+// The longest command line read; a longer one is answered with an error and skipped.
+constexpr size_t kMaxDriverLineBytes = 8192;
 
 // Frames that "wait S" advances: ceil(S x 60), so that 0.1 s is 6 frames despite rounding.
 int framesForSeconds(double seconds);

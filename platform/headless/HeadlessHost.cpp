@@ -3,7 +3,6 @@
 
 #include <stdlib.h>
 
-#include <filesystem>
 #include <stdexcept>
 
 #include "AppDelegate.h"
@@ -36,12 +35,6 @@ namespace rex {
 
 namespace {
 bool g_hostAlive = false;
-
-std::string makeTempFolder() {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "rexclinic-XXXXXX").string();
-  if (!mkdtemp(tmpl.data())) return {};
-  return tmpl;
-}
 
 nlohmann::json nullIfEmpty(const std::string& s) {
   return s.empty() ? nlohmann::json() : nlohmann::json(s);
@@ -102,9 +95,10 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
   FileUtils::instance().setResourceRoots(options_.resourceRoots);
   writablePath_ = options_.writablePath;
   if (writablePath_.empty()) {
-    writablePath_ = makeTempFolder();
-    ownsWritablePath_ = !writablePath_.empty();
-    if (!ownsWritablePath_) log("HEADLESS: no temporary folder; settings go to the working folder");
+    tempFolder_ = std::make_unique<TempFolder>();
+    writablePath_ = tempFolder_->path();
+    if (writablePath_.empty())
+      log("HEADLESS: no temporary folder; settings go to the working folder");
   }
   FileUtils::instance().setWritablePath(writablePath_);
   UserDefault::instance().reload();
@@ -169,10 +163,7 @@ HeadlessHost::~HeadlessHost() {
   AudioEngine::instance().setBackend(std::make_unique<NullAudioBackend>());
   setClock(std::make_unique<SystemClock>());
   setRandomSource(std::make_unique<SystemRandom>());
-  if (ownsWritablePath_) {
-    std::error_code ignored;
-    std::filesystem::remove_all(writablePath_, ignored);
-  }
+  tempFolder_.reset();
   g_hostAlive = false;
 }
 
@@ -324,8 +315,9 @@ bool HeadlessHost::screenshot(const std::string& path, std::string* error) {
     if (error) *error = "cannot read the frame back";
     return false;
   }
-  if (!writePng(path, rgba, w, h)) {
-    if (error) *error = "cannot write " + path;
+  std::string why;
+  if (!writePng(path, rgba, w, h, &why)) {
+    if (error) *error = "cannot write " + path + ": " + why;
     return false;
   }
   return true;

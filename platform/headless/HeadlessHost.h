@@ -12,6 +12,7 @@
 
 #include "base/Geometry.h"
 #include "headless/EventLog.h"
+#include "headless/TempFolder.h"
 
 namespace rex {
 
@@ -113,7 +114,7 @@ class HeadlessHost {
 
   HeadlessOptions options_;
   std::string writablePath_;
-  bool ownsWritablePath_ = false;
+  std::unique_ptr<TempFolder> tempFolder_;  // when no writable path was given
   int64_t frames_ = 0;
   EventLog events_;
   nlohmann::json music_ = {{"path", nullptr}, {"loop", false}};  // the track last started

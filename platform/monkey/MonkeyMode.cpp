@@ -1,22 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "monkey/MonkeyMode.h"
 
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 
 #include "base/Log.h"
+#include "headless/NumberText.h"
 #include "monkey/Monkey.h"
 
 namespace rex::monkey {
 
 namespace {
-template <class T>
-bool parseNumber(const std::string& s, T& out) {
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return !s.empty() && ec == std::errc() && end == s.data() + s.size();
-}
-
 int usage(const char* what) {
   std::fprintf(stderr, "rexclinic: --monkey %s (see --help)\n", what);
   return 2;
@@ -35,10 +29,10 @@ int runMonkey(HeadlessOptions options, const std::vector<std::string>& args) {
     } else if (args[i] == "--allow-asserts") {
       monkey.allowAsserts = true;
     } else if (args[i] == "--hang-seconds") {
-      if (i + 1 >= args.size() || !parseNumber(args[++i], monkey.hangSeconds) ||
+      if (i + 1 >= args.size() || !parseNumberText(args[++i], monkey.hangSeconds) ||
           monkey.hangSeconds < 0)
         return usage("--hang-seconds needs a number of seconds (0: no watchdog)");
-    } else if (!haveCount && parseNumber(args[i], monkey.events) && monkey.events >= 0) {
+    } else if (!haveCount && parseNumberText(args[i], monkey.events) && monkey.events >= 0) {
       haveCount = true;
     } else {
       return usage(("does not know " + args[i]).c_str());

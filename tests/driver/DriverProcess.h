@@ -32,6 +32,8 @@ class DriverProcess {
   std::string unreadOutput();
   std::string errorOutput() const;
 
+  pid_t pid() const { return pid_; }
+
   // The executable under test: $REXCLINIC, or the path the build compiled in.
   static std::string executable();
 

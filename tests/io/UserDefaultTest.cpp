@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include <sys/stat.h>
+
 #include <climits>
+#include <functional>
 
 #include "IoFixture.h"
 #include "io/UserDefault.h"
@@ -119,6 +122,33 @@ TEST_F(UserDefaultTest, ACorruptFileResetsToDefaultsWithOneLogLine) {
     store().reload();
     EXPECT_EQ(store().getIntegerForKey("level", -1), 5);
     EXPECT_EQ(lines_.size(), 1u);
+  }
+}
+
+TEST_F(UserDefaultTest, ASettingsFileThatIsNoSaneFileGivesDefaultsAndStaysWhereItIs) {
+  namespace fs = std::filesystem;
+  const std::string settings = path("UserDefault.xml").string();
+  std::string huge = "<?xml version=\"1.0\"?><userDefaultRoot><entry key=\"level\">9</entry>";
+  huge += std::string((1 << 20) + 1 - huge.size(), ' ') + "</userDefaultRoot>";
+  writeFile("elsewhere.xml", huge.substr(0, 64) + "</userDefaultRoot>");
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a folder", [&] { fs::create_directory(settings); }},
+      {"a folder with files", [&] { writeFile("UserDefault.xml/inner", "x"); }},
+      {"over a mebibyte", [&] { writeFile("UserDefault.xml", huge); }},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(settings.c_str(), 0600), 0); }},
+      {"a link", [&] { fs::create_symlink(path("elsewhere.xml"), settings); }},
+  };
+  for (auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    fs::remove_all(settings);
+    make();
+    auto before = fs::symlink_status(settings).type();
+    lines_.clear();
+    store().reload();
+    EXPECT_EQ(store().getIntegerForKey("level", -1), -1);
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_[0].find("starting from defaults"), std::string::npos);
+    EXPECT_EQ(fs::symlink_status(settings).type(), before);
   }
 }
 

@@ -93,6 +93,53 @@ TEST_F(TextureTest, ADamagedBodyDecodesTransparentWithALogLine) {
   EXPECT_EQ(lines_.size(), 1u);
 }
 
+// A real 3x2 PNG whose header is rewritten to claim w x h (the decoder checks no CRC).
+void claimSize(const std::string& path, uint32_t w, uint32_t h) {
+  std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+  const unsigned char bytes[8] = {uint8_t(w >> 24), uint8_t(w >> 16), uint8_t(w >> 8), uint8_t(w),
+                                  uint8_t(h >> 24), uint8_t(h >> 16), uint8_t(h >> 8), uint8_t(h)};
+  f.seekp(16);  // after the signature, the chunk length and "IHDR"
+  f.write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+TEST_F(TextureTest, AHeaderClaimingAHugeSizeIsRefusedBeforeAnythingIsAllocated) {
+  struct Case {
+    uint32_t w, h;
+    bool loads;
+  } cases[] = {
+      {32768, 32768, false},  // 4 GiB
+      {16383, 16383, false},  // within some GPUs' side, 1 GiB decoded
+      {5000, 8, false},       // one side beyond what every phone draws
+      {4096, 4096, true},     // the largest accepted: 64 MiB
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    std::string path = writePng("claim.png", gradient());
+    claimSize(path, c.w, c.h);
+    lines_.clear();
+    auto tex = Texture2D::createFromFile(path);
+    EXPECT_EQ(bool(tex), c.loads);
+    if (c.loads) continue;
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_[0].find(path), std::string::npos);
+    // The decoder refuses the largest claims itself; the rest name the size they claim.
+    if (c.w < 32768)
+      EXPECT_NE(lines_[0].find(std::to_string(c.w) + "x" + std::to_string(c.h)), std::string::npos)
+          << lines_[0];
+  }
+}
+
+TEST_F(TextureTest, TheRenderersSmallerLimitHolds) {
+  int before = Texture2D::maxSide();
+  Texture2D::setMaxSide(2048);
+  std::string path = writePng("wide.png", gradient());
+  claimSize(path, 3000, 10);
+  std::string why;
+  EXPECT_FALSE(Texture2D::createFromFile(path, &why));
+  EXPECT_NE(why.find("2048"), std::string::npos);
+  Texture2D::setMaxSide(before);
+}
+
 TEST_F(TextureTest, PixelsKeepTheirOnlyCopyAndMustMatchTheSize) {
   auto px = gradient();
   auto tex = Texture2D::createWithPixels(3, 2, px, "made");
