@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/Log.h"
+
 namespace rex {
 
 namespace fs = std::filesystem;
@@ -28,26 +30,31 @@ bool isRegularFile(const fs::path& p) {
   return fs::is_regular_file(p, ec);
 }
 
-// A resource name stays inside its root: relative and without "..".
-bool staysInsideRoot(const fs::path& name) {
-  if (name.is_absolute()) return false;
+bool climbsOut(const fs::path& name) {
   for (auto& part : name)
-    if (part == "..") return false;
-  return true;
+    if (part == "..") return true;
+  return false;
 }
 }  // namespace
+
+bool FileUtils::isResourceName(const std::string& name) {
+  fs::path p(name);
+  return !name.empty() && !p.is_absolute() && !climbsOut(p) && name.find('\0') == std::string::npos;
+}
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
   if (name.empty()) return {};
   fs::path p(name);
-  if (staysInsideRoot(p)) {
-    for (auto& root : roots_) {
-      fs::path full = fs::path(root) / p;
-      if (isRegularFile(full)) return full.string();
-    }
+  if (climbsOut(p) || name.find('\0') != std::string::npos) {
+    log("FILE: %s leaves the resource folder; refused", name.c_str());
     return {};
   }
-  return isRegularFile(p) ? p.string() : std::string();
+  if (p.is_absolute()) return isRegularFile(p) ? p.string() : std::string();
+  for (auto& root : roots_) {
+    fs::path full = fs::path(root) / p;
+    if (isRegularFile(full)) return full.string();
+  }
+  return {};
 }
 
 std::optional<std::string> FileUtils::getContents(const std::string& name) const {

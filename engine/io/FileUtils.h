@@ -8,8 +8,10 @@
 namespace rex {
 
 // Finds resource files under the resource roots and reads them. Resource names are relative
-// ("mp3/pressbutton.mp3"); names that climb out of a root ("..") or are absolute are resolved
-// only as given, never joined to a root.
+// ("mp3/pressbutton.mp3") and stay inside a root: a name with a ".." part is refused with a log
+// line. An absolute name is the code's own choice of a file (a system font, a test's fixture):
+// it is used as given, never joined to a root; names that data files give must never be absolute
+// (see isResourceName).
 class FileUtils {
  public:
   static FileUtils& instance();
@@ -20,6 +22,10 @@ class FileUtils {
   // Folder for files the game writes (the user-default file). Created on demand.
   void setWritablePath(std::string path);
   const std::string& writablePath() const { return writable_; }
+
+  // Whether a name that a data file gives (a sheet's texture, a picture a property list names) may
+  // be looked up: relative and without "..". Readers of data refuse other names with a log line.
+  static bool isResourceName(const std::string& name);
 
   // Full path of an existing resource, or empty when there is none.
   std::string fullPathForFilename(const std::string& name) const;

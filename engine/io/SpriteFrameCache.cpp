@@ -184,6 +184,11 @@ void SpriteFrameCache::addSheet(const Value& root, const std::string& sheetName,
     log("SPRITEFRAME: %s is malformed: %s", sheetName.c_str(), sheet.error.c_str());
     return;
   }
+  if (texturePath.empty() && !FileUtils::isResourceName(sheet.textureName)) {
+    log("SPRITEFRAME: %s names texture \"%s\" outside the resource folder; refused",
+        sheetName.c_str(), sheet.textureName.c_str());
+    return;
+  }
   std::string path =
       texturePath.empty() ? resolveTexture(sheetName, sheet.textureName) : texturePath;
   if (path.empty()) {

@@ -184,6 +184,10 @@ TEST_F(SpriteFrameCacheTest, BrokenSheetsAddNothingAndLogOneLine) {
              meta(2))},
       {"texture missing", sheet(good, meta(2, "nothere.png"))},
       {"texture unreadable", sheet(good, meta(2, "bad.png"))},
+      // Data may not send the game to read a file outside its resources, even one that exists.
+      {"texture named by an absolute path",
+       sheet(good, meta(2, path("sheets/fruit.png").string()))},
+      {"texture climbing out", sheet(good, meta(2, "../sheets/fruit.png"))},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.what);

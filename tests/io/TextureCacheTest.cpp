@@ -27,6 +27,22 @@ TEST_F(TextureCacheTest, LoadsOncePerNameAndLogsWhatIsMissing) {
   EXPECT_EQ(cache.textureCount(), 1u);
 }
 
+TEST_F(TextureCacheTest, NamesThatClimbOutOfTheResourcesAreRefused) {
+  writePng("img/a.png", 2, 1, {1, 2, 3, 255, 4, 5, 6, 255});
+  // The same file, named from the working folder: it exists, but not inside the resources.
+  std::string climbing = std::filesystem::relative(path("img/a.png")).string();
+  ASSERT_NE(climbing.find(".."), std::string::npos) << climbing;
+  EXPECT_EQ(FileUtils::instance().fullPathForFilename(climbing), "");
+  EXPECT_FALSE(TextureCache::instance().addImage(climbing));
+  ASSERT_FALSE(lines_.empty());
+  EXPECT_NE(lines_[0].find("leaves the resource folder"), std::string::npos);
+
+  for (const char* bad : {"/etc/hostname", "../x.png", "img/../../x.png", ""})
+    EXPECT_FALSE(FileUtils::isResourceName(bad)) << bad;
+  for (const char* good : {"img/a.png", "YK_correct_ braces1.png", "a..b.png"})
+    EXPECT_TRUE(FileUtils::isResourceName(good)) << good;
+}
+
 TEST_F(TextureCacheTest, RemoveUnusedKeepsTexturesStillHeld) {
   for (const char* name : {"a.png", "b.png", "c.png"}) writePng(name, 1, 1, {9, 9, 9, 255});
   auto& cache = TextureCache::instance();
