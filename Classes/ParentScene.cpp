@@ -125,9 +125,12 @@ bool ParentScene::touchGameTag(Vec2 p) {
 }
 
 void ParentScene::keyBackClicked() {
-  // While the page is still fading in from the title, the back key waits for it.
-  if (Director::instance().isTransitioning()) return;
-  goBack();
+  if (back_.press()) goBack();
+}
+
+void ParentScene::onEnterTransitionDidFinish() {
+  Layer::onEnterTransitionDidFinish();
+  if (back_.release()) goBack();
 }
 
 void ParentScene::goBack() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "HeldBackKey.h"
 #include "base/Geometry.h"
 #include "base/RefPtr.h"
 #include "scene/Layer.h"
@@ -30,6 +31,7 @@ class ParentScene : public rex::Layer {
   bool init();
   void onExit() override;
   bool onTouchBegan(rex::Touch* touch) override;
+  void onEnterTransitionDidFinish() override;
   void keyBackClicked() override;
   const char* className() const override { return "ParentScene"; }
 
@@ -46,4 +48,5 @@ class ParentScene : public rex::Layer {
 
   // Set by the first scene change, so that a second touch or key cannot start another.
   bool leaving_ = false;
+  HeldBackKey back_;  // a press while this screen fades in
 };

@@ -209,7 +209,10 @@ void SecondScene::goBack() {
 }
 
 void SecondScene::keyBackClicked() {
-  // While the screen is still fading in from the title, the back key waits for it.
-  if (Director::instance().isTransitioning()) return;
-  goBack();
+  if (back_.press()) goBack();
+}
+
+void SecondScene::onEnterTransitionDidFinish() {
+  Layer::onEnterTransitionDidFinish();
+  if (back_.release()) goBack();
 }

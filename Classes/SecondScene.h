@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "HeldBackKey.h"
 #include "base/Geometry.h"
 #include "base/RefPtr.h"
 #include "scene/Layer.h"
@@ -34,6 +35,7 @@ class SecondScene : public rex::Layer {
   void onEnter() override;
   void onExit() override;
   void onTouchesBegan(const std::vector<rex::Touch*>& touches) override;
+  void onEnterTransitionDidFinish() override;
   void keyBackClicked() override;
   const char* className() const override { return "SecondScene"; }
 
@@ -52,4 +54,5 @@ class SecondScene : public rex::Layer {
   // Set by the first scene change; the back key, the back button and the door's timer may all
   // ask for one, and only the first is carried out.
   bool leaving_ = false;
+  HeldBackKey back_;  // a press while this screen fades in
 };

@@ -218,7 +218,10 @@ void YK_MainLayer::goBack() {
 }
 
 void YK_MainLayer::keyBackClicked() {
-  // While this screen is still fading in from a mini-game, the back key waits for it.
-  if (Director::instance().isTransitioning()) return;
-  goBack();
+  if (back_.press()) goBack();
+}
+
+void YK_MainLayer::onEnterTransitionDidFinish() {
+  Layer::onEnterTransitionDidFinish();
+  if (back_.release()) goBack();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "HeldBackKey.h"
 #include "base/BoxedInt.h"
 #include "base/Geometry.h"
 #include "base/RefPtr.h"
@@ -36,6 +37,7 @@ class YK_MainLayer : public rex::Layer {
   void onEnter() override;
   void onExit() override;
   void onTouchesBegan(const std::vector<rex::Touch*>& touches) override;
+  void onEnterTransitionDidFinish() override;
   void keyBackClicked() override;
   const char* className() const override { return "YK_MainLayer"; }
 
@@ -58,4 +60,5 @@ class YK_MainLayer : public rex::Layer {
   // The animation sheet loaded on entering, forgotten on leaving.
   std::string sheet_;
   bool leaving_ = false;
+  HeldBackKey back_;  // a press while this screen fades in
 };

@@ -323,7 +323,7 @@ void Monkey::onScene(const std::string& to) {
   ++report_.screens[to];
   if (steering_.isMiniGame(to)) report_.gamesVisited.insert(to);
   screen_ = to;
-  if (report_.screens[to] <= kRenderedVisits) renderPending_ = true;
+  if (drawnVisits_[to] < kRenderedVisits) renderPending_ = true;
   screenSince_ = host_.frameCount();
   eventsOnScreen_ = 0;
   // A screen reached by a steering move is mostly left by the next move soon, so that the
@@ -395,6 +395,7 @@ void Monkey::render() {
   std::string error;
   if (host_.screenshot(host_.writablePath() + "/monkey-frame.png", &error)) {
     ++report_.rendered;
+    ++drawnVisits_[screen_];
   } else if (report_.rendered == 0) {
     std::fprintf(stderr, "monkey: cannot draw: %s; the run goes on without drawing\n",
                  error.c_str());

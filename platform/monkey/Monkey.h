@@ -94,12 +94,14 @@ class Monkey {
 
   std::string screen_;
   int64_t eventsOnScreen_ = 0;
-  int64_t patience_ = 0;  // random events on this screen before steering on
-  bool steered_ = false;
-  bool renderPending_ = false;    // a screen came up that has not been drawn yet // the last move
-                                  // played was a steering one
-  int64_t transitionSince_ = -1;  // frame a running transition was first seen at
-  int64_t screenSince_ = 0;       // frame the screen came up at
+  int64_t patience_ = 0;        // random events on this screen before steering on
+  bool steered_ = false;        // the last move played was a steering one
+  bool renderPending_ = false;  // a screen came up that has not been drawn yet
+  // Visits of each screen that were drawn: a screen left while it still faded in is drawn on a
+  // later visit.
+  std::map<std::string, int64_t> drawnVisits_;
+  int64_t transitionSince_ = -1;              // frame a running transition was first seen at
+  int64_t screenSince_ = 0;                   // frame the screen came up at
   std::map<std::string, std::string> saved_;  // settings as the game last set them
   std::deque<std::string> recentLog_;         // printed with a fault
 };
