@@ -133,6 +133,9 @@ void YK_FilingRepair::stopSpin() {
 }
 
 void YK_FilingRepair::drillBitten() {
+  // A drilling the finger began on the cavity after the bite ends with it: the mouth shuts on
+  // the drill, and the cavity is never drilled behind it.
+  stopTiming(layer_.tagged(kCavityTag));
   layer_.unschedule("playDrillSound");
   audio().stopEffect(drillMoveSound_);
   // A bit still turning on the tooth a moment ago stops as the drill goes back to its place.

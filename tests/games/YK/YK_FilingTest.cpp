@@ -233,6 +233,35 @@ TEST_F(FilingGame, TheBiteZoneComesBeforeTheCavity) {
   ASSERT_NO_FATAL_FAILURE(drillCavity());
 }
 
+// A drill swiped across the tongue and on to the cavity before the mouth shuts: the bite ends
+// the drilling, and the cavity is not drilled behind the shut mouth. Held there or lifted.
+TEST_F(FilingGame, ABiteEndsTheDrillingThatFollowedItOnTheCavity) {
+  for (bool lifted : {false, true}) {
+    SCOPED_TRACE(lifted ? "lifted on the cavity" : "held on the cavity");
+    boot(3);
+    ASSERT_NO_FATAL_FAILURE(brushGermsAway());
+    ASSERT_NO_FATAL_FAILURE(washFoamAway());
+    ASSERT_NO_FATAL_FAILURE(suckWaterUp());
+    const Vec2 cavity = at(kCavityTag), tongue(580, 205);
+    ASSERT_TRUE(kBiteZone.containsPoint(tongue));
+    ASSERT_FALSE(kBiteZone.containsPoint(cavity));
+    size_t since = mark();
+    down(kDrillHome);
+    move(bitOn({tongue.x, 40}));
+    move(bitOn(tongue));
+    move(bitOn(cavity));
+    if (lifted) up(finger_);
+    wait(3);
+    if (!lifted) up(finger_);
+    EXPECT_EQ(effects(since, kBiteSound), 1);
+    EXPECT_EQ(imageOf(kFaceTag), "YK_fill_dinosaur.png");
+    EXPECT_EQ(imageOf(kCavityTag), "YK_fill_hole1.png") << "drilled behind the shut mouth";
+    EXPECT_EQ(tagged(kTubeTag), nullptr) << "the filler came without drilling";
+    EXPECT_EQ(at(kDrillTag), kDrillHome);
+    ASSERT_NO_FATAL_FAILURE(drillCavity());  // and the drill is taken again to drill it
+  }
+}
+
 // A glance of the pupils under way when the mouth shuts does not carry them out of the shut
 // face's eyes.
 TEST_F(FilingGame, PupilsStayInTheShutFaceWhenAGlanceWasUnderWay) {
