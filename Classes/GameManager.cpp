@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "GameManager.h"
 
-#include <cstdlib>
-
 #include "GameRegistry.h"
 #include "base/Log.h"
 
@@ -14,7 +12,6 @@ namespace {
 
 // Department tables, in department order (1 dentistry .. 8 check-up).
 const char* const kCodes[] = {"YK", "NEK", "GK", "BF", "JZ", "YK2", "NK", "TJ"};
-const char* const kCounts[] = {"2", "3", "1", "1", "5", "4", "4", "4"};
 const char* const kAnimations[] = {"yake",   "erke",  "guke",  "bingfang",
                                    "jizhen", "yanke", "neike", "tijian"};
 const Vec2 kAnimationPoints[] = {{690, 198}, {470, 183}, {705, 236}, {345, 329},
@@ -28,9 +25,8 @@ GameManager* GameManager::shareGameManger() {
 }
 
 GameManager::GameManager() {
-  for (int i = 0; i < kDepartmentCount; ++i) {
+  for (int i = 0; i < GameRegistry::kDepartmentCount; ++i) {
     gameSceneNames_.emplace_back(kCodes[i]);
-    gameItemCounts_.emplace_back(kCounts[i]);
     animationNames_.emplace_back(kAnimations[i]);
     aniPoints_.push_back(kAnimationPoints[i]);
   }
@@ -38,7 +34,7 @@ GameManager::GameManager() {
 
 // Index into the tables; department 1 before any door was chosen, so that a stray read is safe.
 int GameManager::slot() const {
-  return (gameIndex_ >= 1 && gameIndex_ <= kDepartmentCount) ? gameIndex_ - 1 : 0;
+  return (gameIndex_ >= 1 && gameIndex_ <= GameRegistry::kDepartmentCount) ? gameIndex_ - 1 : 0;
 }
 
 std::string GameManager::getGameScene() const {
@@ -46,7 +42,7 @@ std::string GameManager::getGameScene() const {
 }
 
 int GameManager::getGameItemCount() const {
-  return int(std::strtol(gameItemCounts_[slot()].c_str(), nullptr, 10));
+  return GameRegistry::gameCount(slot() + 1);
 }
 
 std::string GameManager::getAnimationName() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GameRegistry.h"
 #include "base/Geometry.h"
 #include "base/RefPtr.h"
 #include "scene/Scene.h"
@@ -12,7 +13,7 @@
 // player is in, which dinosaur the check-up shows, and the scene of each mini-game.
 class GameManager {
  public:
-  static constexpr int kDepartmentCount = 8;
+  static constexpr int kDepartmentCount = GameRegistry::kDepartmentCount;
 
   // The one registry, made on first use and never destroyed.
   static GameManager* shareGameManger();
@@ -22,7 +23,8 @@ class GameManager {
   void setdinoID(int dinosaur) { dinoID_ = dinosaur; }
   int dinoID() const { return dinoID_; }
 
-  // The current department's code ("YK2"), game count, animation name and animation point.
+  // The current department's code ("YK2"), game count (its rows in the game registry),
+  // animation name and animation point.
   std::string getGameScene() const;
   int getGameItemCount() const;
   std::string getAnimationName() const;
@@ -41,7 +43,6 @@ class GameManager {
   int gameIndex_ = 0;
   int dinoID_ = 0;
   std::vector<std::string> gameSceneNames_;
-  std::vector<std::string> gameItemCounts_;
   std::vector<std::string> animationNames_;
   std::vector<rex::Vec2> aniPoints_;
 };

@@ -12,35 +12,121 @@
 
 namespace {
 
-// Mini-games not built yet have no scene function; the department screen then stays put.
+// A game that is not built yet has no scene; its button on the department screen then does
+// nothing. Building one is setting its `scene`.
 const GameEntry kGames[] = {
-    {1, 1, "YK_FilingLayer", &YK_FilingLayer::scene, makeCoach<YK_FilingCoach>},
-    {1, 2, "YK_CorrectionLayer", nullptr},
-    {2, 1, "NEK_MatchLayer", nullptr},
-    {2, 2, "NEK_MazeLayer", &NEK_MazeLayer::scene, makeCoach<NEK_MazeCoach>},
-    {2, 3, "NEK_InflamLayer", nullptr},
-    {3, 0, "OrthopedicLayer", nullptr},
-    {4, 0, "WardLayer", nullptr},
-    {5, 1, "JZ_VirusLayer", nullptr},
-    {5, 2, "JZ_CleanWoundLayer", nullptr},
-    {5, 3, "JZ_NoseLayer", nullptr},
-    {5, 4, "JZ_InjectLayer", nullptr},
-    {5, 5, "JZ_ThornLayer", nullptr},
-    {6, 1, "YK2_SightLayer", nullptr},
-    {6, 2, "YK2_GlassesLayer", nullptr},
-    {6, 3, "YK2_EyeDropLayer", nullptr},
-    {6, 4, "YK2_ColorBlindLayer", nullptr},
-    {7, 1, "NK_VomitLayer", nullptr},
-    {7, 2, "NK_PuzzleLayer", nullptr},
-    {7, 3, "NK_StomachTreatLayer", nullptr},
-    {7, 4, "NK_GutGameLayer", nullptr},
-    {8, 1, "TJ_HeightLayer", &TJ_HeightLayer::scene, makeCoach<TJ_HeightCoach>},
-    {8, 2, "TJ_WeightLayer", nullptr},
-    {8, 3, "TJ_HeartRateLayer", nullptr},
-    {8, 4, "TJ_BloodPresureLayer", nullptr},
+    {.department = 1,
+     .game = 1,
+     .className = "YK_FilingLayer",
+     .scene = &YK_FilingLayer::scene,
+     .coach = makeCoach<YK_FilingCoach>,
+     .frame = {.backButtonTag = 17, .applauseOnCompletion = false, .touchGoesOnAfterBack = true}},
+    {.department = 1,
+     .game = 2,
+     .className = "YK_CorrectionLayer",
+     .frame = {.backButtonTag = 104, .applauseOnCompletion = false, .touchGoesOnAfterBack = true}},
+    {.department = 2,
+     .game = 1,
+     .className = "NEK_MatchLayer",
+     .frame = {.backButtonTag = 9, .applauseOnCompletion = false},
+     .physics = true},
+    {.department = 2,
+     .game = 2,
+     .className = "NEK_MazeLayer",
+     .scene = &NEK_MazeLayer::scene,
+     .coach = makeCoach<NEK_MazeCoach>,
+     // The third ball out applauds; the button lies above the maze, the overlay under it.
+     .frame = {.backButtonTag = 3,
+               .overlayZOrder = 10,
+               .applauseOnCompletion = false,
+               .backButtonZOrder = 100},
+     .physics = true},
+    {.department = 2,
+     .game = 3,
+     .className = "NEK_InflamLayer",
+     .frame = {.backButtonTag = 6, .applauseOnCompletion = false, .touchGoesOnAfterBack = true}},
+    {.department = 3, .game = 0, .className = "OrthopedicLayer", .frame = {.backButtonTag = 16}},
+    {.department = 4,
+     .game = 0,
+     .className = "WardLayer",
+     .frame = {.backButtonTag = 34, .touchGoesOnAfterBack = true}},
+    {.department = 5,
+     .game = 1,
+     .className = "JZ_VirusLayer",
+     .frame = {.backButtonTag = 21, .applauseOnCompletion = false, .touchGoesOnAfterBack = true}},
+    {.department = 5,
+     .game = 2,
+     .className = "JZ_CleanWoundLayer",
+     .frame = {.backButtonTag = 4, .touchGoesOnAfterBack = true},
+     .physics = true},
+    {.department = 5,
+     .game = 3,
+     .className = "JZ_NoseLayer",
+     .frame = {.backButtonTag = 8},
+     .physics = true},
+    {.department = 5,
+     .game = 4,
+     .className = "JZ_InjectLayer",
+     .frame = {.backButtonTag = 5, .touchGoesOnAfterBack = true},
+     .physics = true},
+    {.department = 5,
+     .game = 5,
+     .className = "JZ_ThornLayer",
+     .frame = {.backButtonTag = 2},
+     .physics = true},
+    {.department = 6, .game = 1, .className = "YK2_SightLayer", .frame = {.backButtonTag = 11}},
+    {.department = 6, .game = 2, .className = "YK2_GlassesLayer", .frame = {.backButtonTag = 5}},
+    {.department = 6, .game = 3, .className = "YK2_EyeDropLayer", .frame = {.backButtonTag = 7}},
+    {.department = 6,
+     .game = 4,
+     .className = "YK2_ColorBlindLayer",
+     .frame = {.backButtonTag = 99}},
+    {.department = 7,
+     .game = 1,
+     .className = "NK_VomitLayer",
+     .frame = {.backButtonTag = 3},
+     .physics = true},
+    {.department = 7,
+     .game = 2,
+     .className = "NK_PuzzleLayer",
+     .frame = {.backButtonTag = 16},
+     .physics = true},
+    {.department = 7,
+     .game = 3,
+     .className = "NK_StomachTreatLayer",
+     .frame = {.backButtonTag = 0},
+     .physics = true},
+    {.department = 7,
+     .game = 4,
+     .className = "NK_GutGameLayer",
+     .frame = {.backButtonTag = 11},
+     .physics = true},
+    {.department = 8,
+     .game = 1,
+     .className = "TJ_HeightLayer",
+     .scene = &TJ_HeightLayer::scene,
+     .coach = makeCoach<TJ_HeightCoach>,
+     .frame = {.backButtonTag = 17}},
+    {.department = 8, .game = 2, .className = "TJ_WeightLayer", .frame = {.backButtonTag = 6}},
+    {.department = 8, .game = 3, .className = "TJ_HeartRateLayer", .frame = {.backButtonTag = 5}},
+    {.department = 8,
+     .game = 4,
+     .className = "TJ_BloodPresureLayer",
+     .frame = {.backButtonTag = 2, .overlayZOrder = 120}},
 };
 
 }  // namespace
+
+std::span<const GameEntry> GameRegistry::all() {
+  return kGames;
+}
+
+std::vector<const GameEntry*> GameRegistry::built() {
+  std::vector<const GameEntry*> out;
+  for (const GameEntry& e : kGames)
+    if (e.built()) out.push_back(&e);
+  return out;
+}
 
 const GameEntry* GameRegistry::find(int department, int gameNumber) {
   for (const GameEntry& e : kGames) {
@@ -52,8 +138,25 @@ const GameEntry* GameRegistry::find(int department, int gameNumber) {
 }
 
 const GameEntry* GameRegistry::findClass(const char* className) {
-  for (const GameEntry& e : kGames) {
+  for (const GameEntry& e : kGames)
     if (className && std::strcmp(e.className, className) == 0) return &e;
-  }
   return nullptr;
+}
+
+const GameEntry* GameRegistry::findByScene(GameEntry::SceneFactory scene) {
+  for (const GameEntry& e : kGames)
+    if (scene && e.scene == scene) return &e;
+  return nullptr;
+}
+
+int GameRegistry::gameCount(int department) {
+  int n = 0;
+  for (const GameEntry& e : kGames) n += e.department == department;
+  return n;
+}
+
+bool GameRegistry::hasBuiltGame(int department) {
+  for (const GameEntry* e : built())
+    if (e->department == department) return true;
+  return false;
 }

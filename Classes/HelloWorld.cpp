@@ -3,9 +3,8 @@
 
 #include "HostCalls.h"
 #include "LayerFactory.h"
+#include "Navigation.h"
 #include "ParentGate.h"
-#include "ParentScene.h"
-#include "SecondScene.h"
 #include "actions/ActionInterval.h"
 #include "audio/AudioEngine.h"
 #include "base/Log.h"
@@ -104,7 +103,7 @@ void HelloWorld::menuCloseCallback() {
   leaving_ = true;
   AudioEngine::instance().playEffect(kButtonSound);
   Director::instance().replaceScene(
-      TransitionCrossFade::create(kToCorridorSeconds, SecondScene::scene()));
+      TransitionCrossFade::create(kToCorridorSeconds, Navigation::corridor()));
 }
 
 void HelloWorld::openParent() {
@@ -119,7 +118,7 @@ void HelloWorld::goToParentArea() {
   if (leaving_) return;
   leaving_ = true;
   Director::instance().replaceScene(
-      TransitionFade::create(kToParentSeconds, ParentScene::scene(), Color3B{0, 0, 0}));
+      TransitionFade::create(kToParentSeconds, Navigation::parentArea(), Color3B{0, 0, 0}));
 }
 
 void HelloWorld::keyBackClicked() {

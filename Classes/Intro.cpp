@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Intro.h"
 
-#include "HelloWorld.h"
 #include "LayerFactory.h"
+#include "Navigation.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
 #include "core/Director.h"
@@ -37,5 +37,5 @@ void Intro::onEnter() {
 }
 
 void Intro::transitionScene() {
-  Director::instance().replaceScene(TransitionFade::create(kFadeSeconds, HelloWorld::scene()));
+  Director::instance().replaceScene(TransitionFade::create(kFadeSeconds, Navigation::title()));
 }

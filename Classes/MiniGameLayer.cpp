@@ -2,11 +2,12 @@
 #include "MiniGameLayer.h"
 
 #include "CompletedLayer.h"
-#include "YK_MainLayer.h"
+#include "Navigation.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
 #include "audio/AudioEngine.h"
 #include "core/Director.h"
+#include "core/Touch.h"
 #include "core/Transition.h"
 #include "io/TextureCache.h"
 #include "scene/Sprite.h"
@@ -17,6 +18,10 @@ namespace {
 constexpr float kPulseSeconds = 0.2f;
 constexpr float kBackToDepartmentSeconds = 0.5f;
 constexpr float kOverlaySeconds = 2.5f;  // the overlay shows this long before the game leaves
+
+RefPtr<BoxedInt> boxed(EntryReason reason) {
+  return BoxedInt::create(static_cast<int>(reason));
+}
 }  // namespace
 
 bool MiniGameLayer::init() {
@@ -31,47 +36,76 @@ void MiniGameLayer::recordVisibleArea() {
 }
 
 void MiniGameLayer::addBackButton() {
-  if (auto back = Sprite::create(kBackImage)) {
-    back->setPosition(visibleOrigin_.x + 60, visibleOrigin_.y + visibleSize_.height - 60);
-    addChild(back, frame_.backButtonZOrder, frame_.backButtonTag);
-  }
+  addSprite(kBackImage, {visibleOrigin_.x + 60, visibleOrigin_.y + visibleSize_.height - 60},
+            frame().backButtonZOrder,
+            frame().backButtonTag);
 }
 
 bool MiniGameLayer::touchEndsAtBackButton(Vec2 p) {
-  Node* back = getChildByTag(frame_.backButtonTag);
-  if (!back || !back->boundingBox().containsPoint(p)) return false;
+  Node* back = hitByTag(frame().backButtonTag, p);
+  if (!back) return false;
   setTouchEnabled(false);
   AudioEngine::instance().playEffect(kButtonSound);
   back->runAction(
       Sequence::create({ScaleTo::create(kPulseSeconds, 1.1f), ScaleTo::create(kPulseSeconds, 1.0f),
-                        CallFunc::create([this] { goBack(BoxedInt::create(kLeft)); })}));
-  return !frame_.touchGoesOnAfterBack;
+                        CallFunc::create([this] { goBack(boxed(EntryReason::Left)); })}));
+  return !frame().touchGoesOnAfterBack;
 }
 
 void MiniGameLayer::keyBackClicked() {
-  goBack(BoxedInt::create(kLeft));
+  goBack(boxed(EntryReason::Left));
 }
 
 void MiniGameLayer::goBack(RefPtr<BoxedInt> reason) {
   // The back key, the back button's pulse and the completion's delay may all ask; one leaves.
   if (leaving_) return;
   leaving_ = true;
-  int entryReason = reason ? reason->value() : kLeft;
-  Director::instance().replaceScene(TransitionCrossFade::create(
-      kBackToDepartmentSeconds, YK_MainLayer::sceneWithID(entryReason)));
+  int entryReason = reason ? reason->value() : static_cast<int>(EntryReason::Left);
+  Director::instance().replaceScene(
+      TransitionCrossFade::create(kBackToDepartmentSeconds, Navigation::department(entryReason)));
 }
 
 void MiniGameLayer::gameCompleted() {
-  if (frame_.applauseOnCompletion) AudioEngine::instance().playEffect(kApplause);
+  if (frame().applauseOnCompletion) AudioEngine::instance().playEffect(kApplause);
   setTouchEnabled(false);
-  if (auto overlay = CompletedLayer::create()) addChild(overlay, frame_.overlayZOrder);
-  runAction(Sequence::create({DelayTime::create(kOverlaySeconds),
-                              CallFunc::create([this] { goBack(BoxedInt::create(kCompleted)); })}));
+  if (auto overlay = CompletedLayer::create()) addChild(overlay, frame().overlayZOrder);
+  after(kOverlaySeconds, [this] { goBack(boxed(EntryReason::Completed)); });
 }
 
 void MiniGameLayer::onExit() {
   TextureCache::instance().removeUnusedTextures();
   Layer::onExit();
+}
+
+Sprite* MiniGameLayer::addSprite(const std::string& image, Vec2 at, int z, int tag, Node* parent) {
+  auto sprite = Sprite::create(image);
+  if (!sprite) return nullptr;
+  sprite->setPosition(at);
+  (parent ? parent : this)->addChild(sprite, z, tag);
+  return sprite.get();
+}
+
+Sprite* MiniGameLayer::addFadingSprite(const std::string& image, Vec2 at, int z, int tag,
+                                       float seconds, Node* parent) {
+  Sprite* sprite = addSprite(image, at, z, tag, parent);
+  if (sprite) {
+    sprite->setOpacity(0);
+    sprite->runAction(FadeIn::create(seconds));
+  }
+  return sprite;
+}
+
+void MiniGameLayer::after(float seconds, std::function<void()> step) {
+  runAction(Sequence::create({DelayTime::create(seconds), CallFunc::create(std::move(step))}));
+}
+
+Vec2 MiniGameLayer::touchPoint(const Touch* touch, bool previous) const {
+  return convertToNodeSpace(previous ? touch->previousLocation() : touch->location());
+}
+
+Node* MiniGameLayer::hitByTag(int tag, Vec2 p) const {
+  Node* node = getChildByTag(tag);
+  return node && node->boundingBox().containsPoint(p) ? node : nullptr;
 }
 
 void MiniGameLayer::eyeMove(Node* firstPupil, Node* secondPupil) {

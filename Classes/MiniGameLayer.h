@@ -1,40 +1,42 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "EntryReason.h"
+#include "GameRegistry.h"
+#include "LayerFactory.h"
 #include "base/BoxedInt.h"
 #include "base/Geometry.h"
 #include "base/Random.h"
 #include "base/RefPtr.h"
 #include "scene/Layer.h"
+#include "scene/Node.h"
 
-// What sets one mini-game's frame apart from the others.
-struct MiniGameFrame {
-  const char* className;
-  int backButtonTag;
-  int overlayZOrder = 100;
-  // Most games applaud when they complete; a few applaud themselves at their moment of success.
-  bool applauseOnCompletion = true;
-  // Whether the touch that hit the back button still goes on to the game's other tests.
-  bool touchGoesOnAfterBack = false;
-  int backButtonZOrder = 0;
-};
+namespace rex {
+class Sprite;
+class Touch;
+}  // namespace rex
 
 // The frame every mini-game shares: the back button and back key, leaving with an entry reason,
-// the completion overlay and the clean-up when the game leaves the stage.
+// the completion overlay and the clean-up when the game leaves the stage; and the small helpers
+// the games build their screens with. A game derives from MiniGame<itself> (below), which finds
+// its frame in the game's registry row.
 class MiniGameLayer : public rex::Layer {
  public:
   static constexpr const char* kBackImage = "Th_back.png";
   static constexpr const char* kButtonSound = "mp3/pressbutton.mp3";
   static constexpr const char* kApplause = "mp3/sound_guzhang.mp3";
-  static constexpr int kLeft = 1;       // entry reason: the player left the game
-  static constexpr int kCompleted = 2;  // entry reason: the game was completed
 
-  const char* className() const override { return frame_.className; }
-  const MiniGameFrame& frame() const { return frame_; }
+  const char* className() const override { return entry_.className; }
+  const GameEntry& entry() const { return entry_; }
+  const MiniGameFrame& frame() const { return entry_.frame; }
 
+  // Base initialisation: records the visible area and turns the back key on.
+  bool init();
   void keyBackClicked() override;
   void onExit() override;
 
@@ -52,10 +54,8 @@ class MiniGameLayer : public rex::Layer {
   static void eyeMove1(rex::Vec2 p, rex::Node* pupil, rex::Vec2 rest);
 
  protected:
-  explicit MiniGameLayer(const MiniGameFrame& frame) : frame_(frame) {}
+  explicit MiniGameLayer(const GameEntry& entry) : entry_(entry) {}
 
-  // Base initialisation: records the visible area and turns the back key on.
-  bool init();
   // Some games take the visible area only when they enter the stage.
   void recordVisibleArea();
   void addBackButton();
@@ -64,12 +64,52 @@ class MiniGameLayer : public rex::Layer {
   bool touchEndsAtBackButton(rex::Vec2 p);
   bool isLeaving() const { return leaving_; }
 
+  // Helpers ---------------------------------------------------------------------------------
+
+  // A sprite of `image` at `at`, added to `parent` (this layer when null); null, with the
+  // engine's log line, when the picture is missing.
+  rex::Sprite* addSprite(const std::string& image, rex::Vec2 at, int z = 0, int tag = rex::kNoTag,
+                         rex::Node* parent = nullptr);
+  // As addSprite, starting transparent and fading in over `seconds`.
+  rex::Sprite* addFadingSprite(const std::string& image, rex::Vec2 at, int z, int tag,
+                               float seconds, rex::Node* parent = nullptr);
+  // Runs `step` after `seconds`, as an action of this layer (it stops when the layer is
+  // cleaned up).
+  void after(float seconds, std::function<void()> step);
+  // Where a touch is (or was at its previous event) in this layer's coordinates.
+  rex::Vec2 touchPoint(const rex::Touch* touch, bool previous = false) const;
+  // The child with `tag` when its bounding box contains p, else null.
+  rex::Node* hitByTag(int tag, rex::Vec2 p) const;
+  float centreX() const { return visibleOrigin_.x + visibleSize_.width * 0.5f; }
+
   rex::Size visibleSize_;
   rex::Vec2 visibleOrigin_;
 
  private:
-  const MiniGameFrame& frame_;
+  const GameEntry& entry_;
   bool leaving_ = false;
+};
+
+// The static `create` and `scene` every mini-game has, from its registry row. A game is
+//   class JZ_NoseLayer : public MiniGame<JZ_NoseLayer> { ... };
+// or, on the physics stage, MiniGame<JZ_NoseLayer, PhysicsGameLayer>.
+template <class T, class Base = MiniGameLayer>
+class MiniGame : public Base {
+ public:
+  static rex::RefPtr<T> create() { return createLayer<T>(); }
+  static rex::RefPtr<rex::Scene> scene() { return sceneWithLayer<T>(); }
+
+ protected:
+  MiniGame() : Base(rowOf()) {}
+  // A layer in no row of the registry (a test's own) brings its own.
+  explicit MiniGame(const GameEntry& entry) : Base(entry) {}
+
+ private:
+  static const GameEntry& rowOf() {
+    static const GameEntry unlisted{.className = "MiniGameLayer"};
+    const GameEntry* row = GameRegistry::findByScene(&MiniGame::scene);
+    return row ? *row : unlisted;
+  }
 };
 
 template <class T>

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "HelloWorld.h"
 #include "HostCalls.h"
 #include "LayerFactory.h"
+#include "Navigation.h"
 #include "VisibleRect.h"
 #include "audio/AudioEngine.h"
 #include "core/Director.h"
@@ -137,7 +137,7 @@ void ParentScene::goBack() {
   if (leaving_) return;
   leaving_ = true;
   Director::instance().replaceScene(
-      TransitionFade::create(kToTitleSeconds, HelloWorld::scene(), kWhite));
+      TransitionFade::create(kToTitleSeconds, Navigation::title(), kWhite));
 }
 
 void ParentScene::onExit() {

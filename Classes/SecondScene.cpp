@@ -2,9 +2,8 @@
 #include "SecondScene.h"
 
 #include "GameManager.h"
-#include "HelloWorld.h"
 #include "LayerFactory.h"
-#include "YK_MainLayer.h"
+#include "Navigation.h"
 #include "actions/ActionEase.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
@@ -51,7 +50,6 @@ constexpr float kLeafTravel = 300;      // a leaf's centre lies this far from th
 constexpr float kRightLeafOverlap = 3;  // the right leaf covers the left one's edge when shut
 constexpr int kLeafZOrder = 10;         // above the corridor, the overlay and the back button
 constexpr float kToTitleSeconds = 0.5f;
-constexpr int kFromCorridor = 0;  // the department screen's entry reason
 
 }  // namespace
 
@@ -197,7 +195,7 @@ void SecondScene::goToGame() {
   if (leaving_) return;
   leaving_ = true;
   AudioEngine::instance().stopBackgroundMusic();
-  Director::instance().replaceScene(YK_MainLayer::sceneWithID(kFromCorridor));
+  Director::instance().replaceScene(Navigation::department(EntryReason::FromCorridor));
   UserDefault::instance().setBoolForKey("blackGround", false);
 }
 
@@ -205,7 +203,7 @@ void SecondScene::goBack() {
   if (leaving_) return;
   leaving_ = true;
   Director::instance().replaceScene(
-      TransitionCrossFade::create(kToTitleSeconds, HelloWorld::scene()));
+      TransitionCrossFade::create(kToTitleSeconds, Navigation::title()));
 }
 
 void SecondScene::keyBackClicked() {

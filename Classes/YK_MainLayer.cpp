@@ -6,7 +6,7 @@
 #include "DoorLayer.h"
 #include "GameManager.h"
 #include "LayerFactory.h"
-#include "SecondScene.h"
+#include "Navigation.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
 #include "audio/AudioEngine.h"
@@ -72,7 +72,7 @@ bool YK_MainLayer::init() {
 void YK_MainLayer::onEnter() {
   Layer::onEnter();
   addScenery();
-  if (entryReason_ == kFromCorridor) {
+  if (entryReason_ == static_cast<int>(EntryReason::FromCorridor)) {
     runAction(Sequence::create({DelayTime::create(kPainDelaySeconds),
                                 CallFunc::create([this] { dinosaurAnimation(); }),
                                 DelayTime::create(kChoicesAfterPainSeconds),
@@ -214,7 +214,7 @@ void YK_MainLayer::goBack() {
   if (leaving_) return;
   leaving_ = true;
   Director::instance().replaceScene(
-      TransitionCrossFade::create(kCrossFadeSeconds, SecondScene::scene()));
+      TransitionCrossFade::create(kCrossFadeSeconds, Navigation::corridor()));
 }
 
 void YK_MainLayer::keyBackClicked() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "EntryReason.h"
 #include "HeldBackKey.h"
 #include "base/BoxedInt.h"
 #include "base/Geometry.h"
@@ -26,8 +27,6 @@ class YK_MainLayer : public rex::Layer {
   static constexpr int kBackTag = 99;
   static constexpr int kDinosaurTag = 100;
   static constexpr int kFirstButtonTag = 102;  // game i (0-based) has tag 102 + i
-  // Entry reasons: from the corridor (the dinosaur winces first), or back from a mini-game.
-  static constexpr int kFromCorridor = 0;
 
   static rex::RefPtr<YK_MainLayer> create();
   // The department scene for an entry reason, with the opening door leaves on top.
@@ -40,6 +39,8 @@ class YK_MainLayer : public rex::Layer {
   void onEnterTransitionDidFinish() override;
   void keyBackClicked() override;
   const char* className() const override { return "YK_MainLayer"; }
+  // What the screen was built for (an EntryReason's value).
+  int entryReason() const { return entryReason_; }
 
   void dinosaurAnimation();
   void showChoices();
@@ -56,7 +57,7 @@ class YK_MainLayer : public rex::Layer {
 
   rex::Size visibleSize_;
   rex::Vec2 visibleOrigin_;
-  int entryReason_ = kFromCorridor;
+  int entryReason_ = static_cast<int>(EntryReason::FromCorridor);
   // The animation sheet loaded on entering, forgotten on leaving.
   std::string sheet_;
   bool leaving_ = false;

@@ -10,6 +10,7 @@ with status 1 if there is any.
 """
 
 import argparse
+import subprocess
 import os
 import plistlib
 import re
@@ -342,6 +343,8 @@ def main(argv=None):
     which = p.add_mutually_exclusive_group(required=True)
     which.add_argument("--classes", nargs="+", help="classes whose files must be there")
     which.add_argument("--all", action="store_true", help="every row of the manifest")
+    p.add_argument("--games-of", metavar="PROGRAM",
+                   help="also the mini-games that `PROGRAM --list-games` names (the built ones)")
     args = p.parse_args(argv)
     try:
         rows = read_manifest(args.manifest)
@@ -349,6 +352,14 @@ def main(argv=None):
         print(f"error: {e}", file=sys.stderr)
         return 2
     classes = {c for arg in args.classes or [] for c in arg.split(",") if c}
+    if args.games_of:
+        try:
+            listed = subprocess.run([args.games_of, "--list-games"], check=True,
+                                    capture_output=True, text=True).stdout
+        except (OSError, subprocess.CalledProcessError) as e:
+            print(f"error: cannot list the games of {args.games_of}: {e}", file=sys.stderr)
+            return 2
+        classes |= set(listed.split())
     chosen = [r for r in rows if args.all or "*" in r.classes or classes & set(r.classes)]
     checker = Checker(args.resources)
     for row in chosen:

@@ -1,29 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <memory>
-#include <vector>
+#include "PhysicsGameLayer.h"
 
-#include "MiniGameLayer.h"
-#include "base/RefPtr.h"
-#include "scene/Scene.h"
-
-class Test;
 class b2Body;
-class b2World;
 
 namespace rex {
-class Touch;
 struct Acceleration;
-}  // namespace rex
+}
 
 // The head maze: three balls lie in a maze drawn inside the patient's head. Tilting the device
 // turns gravity, a finger can drag a ball, and each ball that rolls out past the left edge of
 // the screen is gone with a sound; when the third has left, the game applauds and completes.
-class NEK_MazeLayer : public MiniGameLayer {
+class NEK_MazeLayer : public MiniGame<NEK_MazeLayer, PhysicsGameLayer> {
  public:
-  static const MiniGameFrame kFrame;
-  static constexpr int kBackTag = 3;
   static constexpr int kFirstBallTag = 0;  // ball i (0..2) has tag i
   static constexpr int kBallCount = 3;
   static constexpr const char* kShapeFile = "NEK_mazeShapes2.plist";
@@ -34,20 +24,7 @@ class NEK_MazeLayer : public MiniGameLayer {
   static constexpr float kGravityPerG = 15.0f;
   static constexpr float kStartGravity = -10.0f;  // straight down until the first reading
 
-  static rex::RefPtr<NEK_MazeLayer> create();
-  static rex::RefPtr<rex::Scene> scene();
-
-  NEK_MazeLayer();
-  ~NEK_MazeLayer() override;
-  bool init() { return MiniGameLayer::init(); }
-
   void onEnter() override;
-  void onExit() override;
-  void update(float dt) override;
-  void onTouchesBegan(const std::vector<rex::Touch*>& touches) override;
-  void onTouchesMoved(const std::vector<rex::Touch*>& touches) override;
-  void onTouchesEnded(const std::vector<rex::Touch*>& touches) override;
-  void onTouchesCancelled(const std::vector<rex::Touch*>& touches) override;
   void didAccelerate(const rex::Acceleration& acceleration) override;
 
   // "TouchIn": a finger took hold of a ball.
@@ -56,14 +33,11 @@ class NEK_MazeLayer : public MiniGameLayer {
   void objectsContact();
 
  private:
+  void stepped(float dt) override;
   void buildMaze();
   void addBall(int index);
   // Removes a ball that has rolled out, with its body; completes after the last one.
-  void ballLeft(b2Body* body, rex::Node* sprite);
-  rex::Vec2 touchPoint(const std::vector<rex::Touch*>& touches) const;
+  void ballLeft(b2Body* body);
 
-  // Deleted before the children go (the bodies name their sprites), and with it the world.
-  std::unique_ptr<Test> stage_;
-  b2World* world_ = nullptr;  // the stage's
   int outCount_ = 0;
 };

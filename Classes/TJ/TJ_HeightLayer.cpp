@@ -5,7 +5,6 @@
 #include <string>
 
 #include "GameManager.h"
-#include "LayerFactory.h"
 #include "TJ/TJ_Dinosaur.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
@@ -15,8 +14,6 @@
 #include "scene/Sprite.h"
 
 using namespace rex;
-
-const MiniGameFrame TJ_HeightLayer::kFrame = {"TJ_HeightLayer", kBackTag, 100, true, false};
 
 namespace {
 const Vec2 kDinosaurHome(231, 230);
@@ -49,14 +46,6 @@ std::string numberImage(const std::string& number) {
 }
 }  // namespace
 
-RefPtr<TJ_HeightLayer> TJ_HeightLayer::create() {
-  return createLayer<TJ_HeightLayer>();
-}
-
-RefPtr<Scene> TJ_HeightLayer::scene() {
-  return sceneWithLayer<TJ_HeightLayer>();
-}
-
 int TJ_HeightLayer::heightOf(int dinosaur) {
   const Measure* m = measureOf(dinosaur);
   return m ? m->height : 0;
@@ -71,22 +60,9 @@ void TJ_HeightLayer::onEnter() {
   addSprite("TJ_height_bg.png",
             visibleOrigin_ + Vec2(visibleSize_.width, visibleSize_.height) * 0.5f);
   addSprite("TJ_height_tool.png", kStandAt);
-  addSprite(("TJ_dinasour" + std::to_string(dinosaur_) + ".png").c_str(), kDinosaurHome,
-            kDinosaurTag);
+  addSprite("TJ_dinasour" + std::to_string(dinosaur_) + ".png", kDinosaurHome, 0, kDinosaurTag);
   addBackButton();
   setTouchEnabled(true);
-}
-
-Sprite* TJ_HeightLayer::addSprite(const char* image, Vec2 at, int tag) {
-  auto sprite = Sprite::create(image);
-  if (!sprite) return nullptr;
-  sprite->setPosition(at);
-  addChild(sprite, 0, tag);
-  return sprite.get();
-}
-
-Vec2 TJ_HeightLayer::touchPoint(const Touch* touch, bool previous) const {
-  return convertToNodeSpace(previous ? touch->previousLocation() : touch->location());
 }
 
 void TJ_HeightLayer::onTouchesBegan(const std::vector<Touch*>& touches) {
@@ -98,13 +74,13 @@ void TJ_HeightLayer::onTouchesBegan(const std::vector<Touch*>& touches) {
 
 void TJ_HeightLayer::grabAt(Vec2 p) {
   if (phase_ == kPlacing) {
-    Node* dinosaur = getChildByTag(kDinosaurTag);
-    if (!dinosaur || !dinosaur->boundingBox().containsPoint(p)) return;
+    Node* dinosaur = hitByTag(kDinosaurTag, p);
+    if (!dinosaur) return;
     TJ_Dinosaur::pickUp(dinosaur, p);
     grabbed_ = dinosaur;
   } else if (phase_ == kMeasuring) {
-    Node* arrow = getChildByTag(kArrowTag);
-    if (arrow && !arrowPlaced_ && arrow->boundingBox().containsPoint(p)) grabbed_ = arrow;
+    Node* arrow = hitByTag(kArrowTag, p);
+    if (arrow && !arrowPlaced_) grabbed_ = arrow;
   } else if (phase_ == kAnswering) {
     grabbed_ = cards_.cardAt(this, p);
   }
@@ -129,7 +105,7 @@ void TJ_HeightLayer::moveDinosaur(Vec2 p) {
   grabbed_ = nullptr;
   phase_ = kMeasuring;
   AudioEngine::instance().playEffect(kStandSound);
-  after(0.5f, &TJ_HeightLayer::showRuler);
+  after(0.5f, [this] { showRuler(); });
 }
 
 void TJ_HeightLayer::moveArrow(float dy) {
@@ -147,14 +123,14 @@ void TJ_HeightLayer::moveArrow(float dy) {
   grabbed_->setPosition(headTop);
   grabbed_ = nullptr;
   arrowPlaced_ = true;
-  after(1.0f, &TJ_HeightLayer::showDegrees);
+  after(1.0f, [this] { showDegrees(); });
 }
 
 void TJ_HeightLayer::moveAnswer(Vec2 p) {
   if (!cards_.drag(grabbed_, p, getChildByTag(kGapTag), correctHeight_)) return;
   grabbed_ = nullptr;
   setTouchEnabled(false);
-  after(1.0f, &TJ_HeightLayer::gameCompleted);
+  after(1.0f, [this] { gameCompleted(); });
 }
 
 void TJ_HeightLayer::onTouchesEnded(const std::vector<Touch*>& /*touches*/) {
@@ -175,16 +151,8 @@ void TJ_HeightLayer::letGo() {
   grabbed_ = nullptr;
 }
 
-void TJ_HeightLayer::after(float seconds, void (TJ_HeightLayer::*step)()) {
-  runAction(Sequence::create(
-      {DelayTime::create(seconds), CallFunc::create([this, step] { (this->*step)(); })}));
-}
-
 void TJ_HeightLayer::showRuler() {
-  if (Sprite* arrow = addSprite("TJ_height_arrow.png", {kArrowX, kArrowHighest}, kArrowTag)) {
-    arrow->setOpacity(0);
-    arrow->runAction(FadeIn::create(0.5f));
-  }
+  addFadingSprite("TJ_height_arrow.png", {kArrowX, kArrowHighest}, 0, kArrowTag, 0.5f);
 }
 
 void TJ_HeightLayer::showDegrees() {
@@ -192,14 +160,11 @@ void TJ_HeightLayer::showDegrees() {
   for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
     bool gap = n == correctHeight_;
     std::string image = gap ? "TJ_height_blank.png" : numberImage(std::to_string(n));
-    Sprite* mark =
-        addSprite(image.c_str(), {kScaleX, kNumberY[n - kLowestNumber]}, gap ? kGapTag : kNoTag);
-    if (!mark) continue;
-    mark->setOpacity(0);
-    mark->runAction(FadeIn::create(0.5f));
+    addFadingSprite(image, {kScaleX, kNumberY[n - kLowestNumber]}, 0, gap ? kGapTag : kNoTag,
+                    0.5f);
   }
   AudioEngine::instance().playEffect(kAppearSound);
-  after(1.0f, &TJ_HeightLayer::showAnswers);
+  after(1.0f, [this] { showAnswers(); });
 }
 
 void TJ_HeightLayer::showAnswers() {

@@ -16,22 +16,16 @@ class Touch;
 
 // The height check-up: the child drags a dinosaur onto the measuring stand, slides the stand's
 // head-piece down onto its head, and fills the gap in the scale 4..8 with the right number card.
-class TJ_HeightLayer : public MiniGameLayer {
+class TJ_HeightLayer : public MiniGame<TJ_HeightLayer> {
  public:
-  static const MiniGameFrame kFrame;
   static constexpr int kDinosaurTag = 11;
   static constexpr int kArrowTag = 12;
   static constexpr int kGapTag = 13;
   static constexpr int kFirstAnswerTag = 14;  // answer j (0..2) has tag 14 + j
-  static constexpr int kBackTag = 17;
 
-  static rex::RefPtr<TJ_HeightLayer> create();
-  static rex::RefPtr<rex::Scene> scene();
   // The correct height of a dinosaur id 1..6 (0 for any other id).
   static int heightOf(int dinosaur);
 
-  TJ_HeightLayer() : MiniGameLayer(kFrame) {}
-  bool init() { return MiniGameLayer::init(); }
   void onEnter() override;
   void onTouchesBegan(const std::vector<rex::Touch*>& touches) override;
   void onTouchesMoved(const std::vector<rex::Touch*>& touches) override;
@@ -48,14 +42,11 @@ class TJ_HeightLayer : public MiniGameLayer {
  private:
   enum Phase { kPlacing = 1, kMeasuring = 2, kAnswering = 3 };
 
-  rex::Vec2 touchPoint(const rex::Touch* touch, bool previous = false) const;
-  rex::Sprite* addSprite(const char* image, rex::Vec2 at, int tag = rex::kNoTag);
   void grabAt(rex::Vec2 p);
   void moveDinosaur(rex::Vec2 p);
   void moveArrow(float dy);
   void moveAnswer(rex::Vec2 p);
   void letGo();
-  void after(float seconds, void (TJ_HeightLayer::*step)());
 
   int phase_ = kPlacing;
   int dinosaur_ = 1;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "LayerFactory.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
 #include "audio/AudioEngine.h"
@@ -17,8 +16,6 @@
 
 using namespace rex;
 using namespace yk_filing;
-
-const MiniGameFrame YK_FilingLayer::kFrame = {"YK_FilingLayer", kBackTag, 100, false, true};
 
 namespace {
 constexpr const char* kGermSound = "mp3/YK/buya/sound_virus.mp3";
@@ -40,15 +37,7 @@ constexpr float kPupilHomeSeconds = 0.3f;  // pupils go back to rest when the fi
 constexpr float kSuctionSeconds = 4, kBiteSeconds = 2;  // how long the mouth stays shut
 }  // namespace
 
-RefPtr<YK_FilingLayer> YK_FilingLayer::create() {
-  return createLayer<YK_FilingLayer>();
-}
-
-RefPtr<Scene> YK_FilingLayer::scene() {
-  return sceneWithLayer<YK_FilingLayer>();
-}
-
-YK_FilingLayer::YK_FilingLayer() : MiniGameLayer(kFrame), repair_(*this) {}
+YK_FilingLayer::YK_FilingLayer() : repair_(*this) {}
 
 void YK_FilingLayer::onEnter() {
   MiniGameLayer::onEnter();
@@ -107,24 +96,6 @@ void YK_FilingLayer::onExit() {
   MiniGameLayer::onExit();
 }
 
-Sprite* YK_FilingLayer::addSprite(const std::string& image, Vec2 at, int z, int tag, Node* parent) {
-  auto sprite = Sprite::create(image);
-  if (!sprite) return nullptr;
-  sprite->setPosition(at);
-  (parent ? parent : this)->addChild(sprite, z, tag);
-  return sprite.get();
-}
-
-Sprite* YK_FilingLayer::fadeInSprite(const std::string& image, Vec2 at, int z, int tag,
-                                     Node* parent) {
-  Sprite* sprite = addSprite(image, at, z, tag, parent);
-  if (sprite) {
-    sprite->setOpacity(0);
-    sprite->runAction(FadeIn::create(kFadeSeconds));
-  }
-  return sprite;
-}
-
 void YK_FilingLayer::addFace(bool open) {
   addSprite(open ? "YK_fill_dinosaur.png" : "YK_bite_face.png", {centreX(), kFaceY}, open ? 0 : 1,
             kFaceTag);
@@ -140,14 +111,6 @@ void YK_FilingLayer::placePupils(const Vec2 (&rests)[2]) {
       pupil->setPosition(rests[i]);
     }
   }
-}
-
-Vec2 YK_FilingLayer::touchPoint(const Touch* touch) const {
-  return convertToNodeSpace(touch->location());
-}
-
-void YK_FilingLayer::after(float seconds, std::function<void()> step) {
-  runAction(Sequence::create({DelayTime::create(seconds), CallFunc::create(std::move(step))}));
 }
 
 // Touches ----------------------------------------------------------------------------------
@@ -166,10 +129,7 @@ void YK_FilingLayer::onTouchesBegan(const std::vector<Touch*>& touches) {
 }
 
 void YK_FilingLayer::grab(Vec2 p) {
-  auto hit = [&](int tag) -> Node* {
-    Node* n = tagged(tag);
-    return n && n->boundingBox().containsPoint(p) ? n : nullptr;
-  };
+  auto hit = [&](int tag) { return hitByTag(tag, p); };
   switch (phase_) {
     case Phase::Brush:
       if (Node* brush = hit(kBrushTag)) {
@@ -340,7 +300,7 @@ void YK_FilingLayer::showWaterGun() {
   setTouchEnabled(true);
   phase_ = Phase::WaterGun;
   removeChildByTag(kBrushTag);
-  Sprite* gun = fadeInSprite("YK_fill_gun.png", kGunHome, 12, kGunTag);
+  Sprite* gun = addFadingSprite("YK_fill_gun.png", kGunHome, 12, kGunTag, kFadeSeconds);
   if (!gun) return;
   gun->setAnchorPoint(kGunAnchor);
   waterJet_ = Sprite::create("YK_fill_water1.png");
@@ -405,8 +365,8 @@ void YK_FilingLayer::waterGunCompleted() {
 void YK_FilingLayer::showPipe() {
   if (waterJet_) waterJet_->removeFromParent();
   removeChildByTag(kGunTag);
-  fadeInSprite("YK_fill_pipeWater.png", {centreX(), kPoolY}, 0, kPoolTag);
-  if (Sprite* pipe = fadeInSprite("YK_fill_pipe.png", kPipeHome, 10, kPipeTag))
+  addFadingSprite("YK_fill_pipeWater.png", {centreX(), kPoolY}, 0, kPoolTag, kFadeSeconds);
+  if (Sprite* pipe = addFadingSprite("YK_fill_pipe.png", kPipeHome, 10, kPipeTag, kFadeSeconds))
     pipe->setAnchorPoint(kPipeAnchor);
 }
 

@@ -21,15 +21,9 @@ class Touch;
 // through six instruments. Toothbrush (scrub every germ away; every scrubbed spot foams), water
 // gun (wash the foam off), suction pipe (into the pool of water, then the mouth shuts for a
 // while), then the drill, the filler and the curing lamp (YK_FilingRepair).
-class YK_FilingLayer : public MiniGameLayer {
+class YK_FilingLayer : public MiniGame<YK_FilingLayer> {
  public:
-  static const MiniGameFrame kFrame;
-
-  static rex::RefPtr<YK_FilingLayer> create();
-  static rex::RefPtr<rex::Scene> scene();
-
   YK_FilingLayer();
-  bool init() { return MiniGameLayer::init(); }
   void onEnter() override;
   void onExit() override;
   void onTouchesBegan(const std::vector<rex::Touch*>& touches) override;
@@ -54,17 +48,7 @@ class YK_FilingLayer : public MiniGameLayer {
   friend class YK_FilingRepair;
   using Phase = yk_filing::Phase;
 
-  // A sprite added to `parent` (the layer when null); null when its picture is missing.
-  rex::Sprite* addSprite(const std::string& image, rex::Vec2 at, int z = 0, int tag = rex::kNoTag,
-                         rex::Node* parent = nullptr);
-  // As addSprite, transparent and fading in.
-  rex::Sprite* fadeInSprite(const std::string& image, rex::Vec2 at, int z, int tag,
-                            rex::Node* parent = nullptr);
   rex::Node* tagged(int tag) const { return getChildByTag(tag); }
-  rex::Vec2 touchPoint(const rex::Touch* touch) const;
-  // Runs `step` on this layer after `seconds`.
-  void after(float seconds, std::function<void()> step);
-  float centreX() const { return visibleOrigin_.x + visibleSize_.width * 0.5f; }
 
   void addFace(bool open);
   void placePupils(const rex::Vec2 (&rests)[2]);

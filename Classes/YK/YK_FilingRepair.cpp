@@ -70,11 +70,12 @@ void YK_FilingRepair::showDrill() {
   layer_.setTouchEnabled(true);
   layer_.removeChildByTag(kPipeTag);
   layer_.removeChildByTag(kGunTag);
-  Sprite* body = layer_.fadeInSprite("YK_fill_drill1.png", kDrillHome, 11, kDrillTag);
+  Sprite* body =
+      layer_.addFadingSprite("YK_fill_drill1.png", kDrillHome, 11, kDrillTag, kFadeSeconds);
   if (body) {
     body->setAnchorPoint(kDrillAnchor);
-    if (Sprite* head =
-            layer_.fadeInSprite("YK_fill_drill2.png", kDrillHeadAt, 0, kDrillHeadTag, body)) {
+    if (Sprite* head = layer_.addFadingSprite("YK_fill_drill2.png", kDrillHeadAt, 0, kDrillHeadTag,
+                                              kFadeSeconds, body)) {
       if ((drillSpin_ = Sprite::create("YK_fill_drillAction1.png"))) {
         drillSpin_->setPosition(kSpinAt);
         drillSpin_->setVisible(false);
@@ -196,8 +197,8 @@ void YK_FilingRepair::Timing() {
 
 void YK_FilingRepair::showFiller() {
   layer_.removeChildByTag(kDrillTag);
-  layer_.fadeInSprite("YK_fill_filler2.png", kFillerHome, 11, kPlungerTag);
-  layer_.fadeInSprite("YK_fill_filler1.png", kFillerHome, 11, kTubeTag);
+  layer_.addFadingSprite("YK_fill_filler2.png", kFillerHome, 11, kPlungerTag, kFadeSeconds);
+  layer_.addFadingSprite("YK_fill_filler1.png", kFillerHome, 11, kTubeTag, kFadeSeconds);
   layer_.phase_ = YK_FilingLayer::Phase::Filler;
   layer_.setTouchEnabled(true);
 }
@@ -252,7 +253,8 @@ void YK_FilingRepair::showLaser() {
   for (int tag : {kTubeTag, kPlungerTag, kFillingTag}) layer_.removeChildByTag(tag);
   layer_.addSprite("YK_fill_cream4.png", layer_.cavityAt_, 0, kFillingTag);
   layer_.removeChildByTag(kCavityTag);
-  if (Sprite* lamp = layer_.fadeInSprite("YK_fill_laser.png", kLampHome, 11, kLampTag)) {
+  if (Sprite* lamp =
+          layer_.addFadingSprite("YK_fill_laser.png", kLampHome, 11, kLampTag, kFadeSeconds)) {
     if ((lampLight_ = Sprite::create("YK_fill_laserLight.png"))) {
       lampLight_->setPosition(kLightAt);
       lampLight_->setVisible(false);
@@ -296,10 +298,7 @@ void YK_FilingRepair::cured() {
 // Touches --------------------------------------------------------------------------------------
 
 void YK_FilingRepair::touchBegan(Vec2 p) {
-  auto hit = [&](int tag) -> Node* {
-    Node* n = layer_.tagged(tag);
-    return n && n->boundingBox().containsPoint(p) ? n : nullptr;
-  };
+  auto hit = [&](int tag) { return layer_.hitByTag(tag, p); };
   switch (layer_.phase_) {
     case YK_FilingLayer::Phase::Drill:
       if (!layer_.mouthOpen_) return;

@@ -8,7 +8,6 @@
 namespace rex::autoplay {
 
 namespace {
-constexpr int kDepartments = 8;
 constexpr int kMostGames = 5;  // emergency has five
 // Seconds a screen may take to come: the corridor's zoom and doors take 3.5 s, a department's
 // buttons rise 3.5 s after it opens, the overlay stays 2.5 s and cross-fades take 0.5 s.
@@ -30,14 +29,7 @@ bool isAnyGameButton(const Thing& t) {
 
 bool isBuilt(int department, int gameNumber) {
   const GameEntry* e = GameRegistry::find(department, gameNumber);
-  return e && e->scene;
-}
-
-bool hasBuiltGame(int department) {
-  for (int n = 1; n <= kMostGames; ++n) {
-    if (isBuilt(department, n)) return true;
-  }
-  return false;
+  return e && e->built();
 }
 
 std::string roomImage(int department) {
@@ -63,8 +55,8 @@ Script Tour::run() {
   co_await pilot_.until([](const Sight& s) { return s.showing("HelloWorld"); }, kScreenWait,
                         "the title screen");
   co_await tapImage("beginButton.png", "the begin button");
-  for (int department = 1; department <= kDepartments; ++department) {
-    if (hasBuiltGame(department)) co_await enterDepartment(department);
+  for (int department = 1; department <= GameRegistry::kDepartmentCount; ++department) {
+    if (GameRegistry::hasBuiltGame(department)) co_await enterDepartment(department);
   }
   co_await pilot_.until([](const Sight& s) { return s.showing("SecondScene"); }, kScreenWait,
                         "the corridor");

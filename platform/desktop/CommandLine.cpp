@@ -54,6 +54,8 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
       cl.headless = true;
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
+    } else if (a == "--list-games") {
+      cl.listGames = true;
     } else if (a == "--resources") {
       if (!value(cl.resources) || cl.resources.empty()) return "--resources needs a folder";
     } else if (a == "--size") {

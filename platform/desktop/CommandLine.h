@@ -19,6 +19,7 @@ struct CommandLine {
   std::string language;  // empty: the host's own (the environment on the desktop, "en" headless)
   std::optional<uint64_t> seed;
   bool help = false;
+  bool listGames = false;  // print the built mini-games' classes and stop
   std::vector<std::string> rest;
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GameRegistry.h"
 #include "autoplay/Autoplay.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopHost.h"
@@ -69,6 +70,7 @@ void printUsage(std::FILE* to) {
       "  --lang CODE      device language, two letters (default: the locale; headless en)\n"
       "  --seed N         seed for every random draw\n"
       "  --autoplay       the game plays itself, in the window too (see the headless mode)\n"
+      "  --list-games     print the class of every mini-game in this build, one a line\n"
       "headless modes:\n");
   for (const ModeEntry& m : kHeadlessModes) std::fprintf(to, "  %-15s  %s\n", m.flag, m.help);
 }
@@ -146,6 +148,10 @@ int main(int argc, char** argv) {
   const CommandLine& cl = std::get<CommandLine>(parsed);
   if (cl.help) {
     printUsage(stdout);
+    return 0;
+  }
+  if (cl.listGames) {
+    for (const GameEntry* game : GameRegistry::built()) std::printf("%s\n", game->className);
     return 0;
   }
   return cl.headless ? runHeadless(cl) : runWindow(cl);

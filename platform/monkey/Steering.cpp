@@ -14,7 +14,6 @@ namespace rex::monkey {
 namespace {
 // The department screen numbers its game buttons from this tag (see YK_MainLayer).
 constexpr int kFirstButtonTag = 102;
-constexpr int kMostGames = 8;
 // A mini-game must be gone this long after the back key (its cross-fade takes half a second;
 // a completed game may first finish its 2.5 s overlay).
 constexpr int kLeaveFrames = 4 * 60;
@@ -26,24 +25,14 @@ constexpr int kDoorFrames = 5 * 60;
 Vec2 centre(const Rect& r) {
   return {r.midX(), r.midY()};
 }
-
-const GameEntry* builtGame(int department, int game) {
-  const GameEntry* e = GameRegistry::find(department, game);
-  return e && e->scene ? e : nullptr;
-}
 }  // namespace
 
 Steering::Steering(HeadlessHost& host, Hand& hand, Dice& dice)
     : host_(host), hand_(hand), dice_(dice) {
-  for (int d = 1; d <= GameManager::kDepartmentCount; ++d) {
-    bool any = false;
-    for (int g = 1; g <= kMostGames; ++g) {
-      if (const GameEntry* e = builtGame(d, g)) {
-        builtGames_.insert(e->className);
-        any = true;
-      }
-    }
-    if (any) departmentsWithGames_.push_back(d);
+  for (const GameEntry* e : GameRegistry::built()) {
+    builtGames_.insert(e->className);
+    if (departmentsWithGames_.empty() || departmentsWithGames_.back() != e->department)
+      departmentsWithGames_.push_back(e->department);
   }
 }
 
@@ -110,9 +99,7 @@ std::string Steering::fromCorridor() {
 
 std::string Steering::fromDepartment() {
   const int department = GameManager::shareGameManger()->gameIndex();
-  bool anyBuilt = false;
-  for (int i = 0; i < kMostGames; ++i) anyBuilt = anyBuilt || builtGame(department, i + 1);
-  if (!anyBuilt) {
+  if (!GameRegistry::hasBuiltGame(department)) {
     host_.back();
     host_.frames(1);
     return "back";
@@ -120,9 +107,10 @@ std::string Steering::fromDepartment() {
   // The buttons come up a few seconds after the screen: a child waits for them.
   std::vector<Node*> buttons;
   for (int f = 0; f < kButtonsWaitFrames && buttons.empty(); ++f) {
-    for (int i = 0; i < kMostGames; ++i) {
+    for (int i = 0; i < GameRegistry::gameCount(department); ++i) {
       Node* button = host_.findByTagPath({kFirstButtonTag + i});
-      if (button && builtGame(department, i + 1) && button->numberOfRunningActions() == 0)
+      const GameEntry* game = GameRegistry::find(department, i + 1);
+      if (button && game && game->built() && button->numberOfRunningActions() == 0)
         buttons.push_back(button);
     }
     if (buttons.empty()) host_.frames(1);

@@ -19,7 +19,6 @@ namespace {
 // The screens and overlays of the shell, and the manifest's mark for files every build ships.
 const char* const kShellClasses[] = {"*",           "Intro",     "HelloWorld",   "ParentScene",
                                      "SecondScene", "DoorLayer", "YK_MainLayer", "CompletedLayer"};
-constexpr int kDepartments = 8, kMostGames = 8;
 
 struct Row {
   std::string kind, name;
@@ -55,10 +54,7 @@ const std::vector<Row>& manifest() {
 
 std::set<std::string> builtClasses() {
   std::set<std::string> classes(std::begin(kShellClasses), std::end(kShellClasses));
-  for (int d = 1; d <= kDepartments; ++d)
-    for (int g = 1; g <= kMostGames; ++g)
-      if (const GameEntry* e = GameRegistry::find(d, g); e && e->scene)
-        classes.insert(e->className);
+  for (const GameEntry* e : GameRegistry::built()) classes.insert(e->className);
   return classes;
 }
 

@@ -14,7 +14,6 @@ namespace robustness {
 namespace {
 constexpr int kScreenFrames = 10 * 60;  // the splash, a door's zoom and a fade all fit in this
 constexpr int kFirstButtonTag = 102;    // the department's game buttons (see YK_MainLayer)
-constexpr int kMostGames = 8;
 
 rex::Vec2 centre(const rex::Rect& r) {
   return {r.midX(), r.midY()};
@@ -135,16 +134,16 @@ bool Road::backTo(const std::string& screen) {
 
 std::vector<int> Road::departmentsWithGames() {
   std::vector<int> out;
-  for (int d = 1; d <= GameManager::kDepartmentCount; ++d)
-    if (!builtGames(d).empty()) out.push_back(d);
+  for (int d = 1; d <= GameRegistry::kDepartmentCount; ++d)
+    if (GameRegistry::hasBuiltGame(d)) out.push_back(d);
   return out;
 }
 
 std::vector<int> Road::builtGames(int department) {
   std::vector<int> out;
-  for (int g = 1; g <= kMostGames; ++g) {
+  for (int g = 1; g <= GameRegistry::gameCount(department); ++g) {
     const GameEntry* e = GameRegistry::find(department, g);
-    if (e && e->scene && (e->game == g || g == 1)) out.push_back(g - 1);
+    if (e && e->built()) out.push_back(g - 1);
   }
   return out;
 }

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "GameManager.h"
-#include "LayerFactory.h"
 #include "MiniGameLayer.h"
 #include "ShellTest.h"
 #include "core/Director.h"
@@ -15,14 +14,11 @@ using namespace rex;
 // and no change is started twice.
 namespace {
 
-class QuietGameLayer : public MiniGameLayer {
+class QuietGameLayer : public MiniGame<QuietGameLayer> {
  public:
-  static inline const MiniGameFrame kFrame{.className = "QuietGameLayer", .backButtonTag = 5};
+  static inline const GameEntry kRow{.className = "QuietGameLayer", .frame = {.backButtonTag = 5}};
 
-  QuietGameLayer() : MiniGameLayer(kFrame) {}
-  static RefPtr<QuietGameLayer> create() { return createLayer<QuietGameLayer>(); }
-  static RefPtr<Scene> scene() { return sceneWithLayer<QuietGameLayer>(); }
-  bool init() { return MiniGameLayer::init(); }
+  QuietGameLayer() : MiniGame(kRow) {}
 };
 
 class BackKey : public ShellTest {

@@ -20,14 +20,11 @@ using nlohmann::json;
 namespace {
 
 // A mini-game of the test's own, in the shared frame; it is in no table of the game.
-class ProbeGameLayer : public MiniGameLayer {
+class ProbeGameLayer : public MiniGame<ProbeGameLayer> {
  public:
-  static inline const MiniGameFrame kFrame{.className = "ProbeGameLayer", .backButtonTag = 17};
+  static inline const GameEntry kRow{.className = "ProbeGameLayer", .frame = {.backButtonTag = 17}};
 
-  ProbeGameLayer() : MiniGameLayer(kFrame) {}
-  static RefPtr<ProbeGameLayer> create() { return createLayer<ProbeGameLayer>(); }
-  static RefPtr<Scene> scene() { return sceneWithLayer<ProbeGameLayer>(); }
-  bool init() { return MiniGameLayer::init(); }
+  ProbeGameLayer() : MiniGame(kRow) {}
   void onEnter() override {
     MiniGameLayer::onEnter();
     addBackButton();

@@ -14,13 +14,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../GameTestSupport.h"
-#include "AppDelegate.h"
-#include "GameManager.h"
-#include "LayerFactory.h"
+#include "GameRegistry.h"
+#include "GameTest.h"
 #include "NEK/NEK_MazeLayer.h"
-#include "core/Director.h"
-#include "core/GLView.h"
+#include "TempResourceFolder.h"
 #include "headless/HeadlessHost.h"
 #include "scene/Node.h"
 
@@ -46,20 +43,8 @@ constexpr double kFrame = 1.0 / 60;
 constexpr float kOverTheBalls = 400;
 const std::vector<Vec2> kWayOut = {{880, kOverTheBalls}, {880, 184}, {-80, 184}};
 
-// The mini-game's layer at once, as the department's second game button starts it, with the
-// entry reasons it leaves with.
-class ReasonRecordingMaze : public NEK_MazeLayer {
- public:
-  static inline std::vector<int> reasons;
-  static RefPtr<Scene> scene() { return sceneWithLayer<ReasonRecordingMaze>(); }
-  static RefPtr<ReasonRecordingMaze> create() { return createLayer<ReasonRecordingMaze>(); }
-  void goBack(RefPtr<BoxedInt> reason) override {
-    reasons.push_back(reason ? reason->value() : -1);
-    NEK_MazeLayer::goBack(reason);
-  }
-};
-
-using StraightToMaze = gametest::StraightToGame<ReasonRecordingMaze, 2>;
+constexpr int kBackTag = 3;
+constexpr int kLeft = 1, kCompleted = 2;  // the entry reasons the department screen is given
 
 // A resource folder searched before the built one, holding a maze without walls: the balls go
 // wherever gravity takes them, off any edge of the screen.
@@ -91,26 +76,20 @@ class OpenMaze : public gametest::TempResourceFolder {
   }
 };
 
-class MazeGame : public gametest::HostTest {
+// The maze at once, as the department's second game button starts it.
+class MazeGame : public gametest::GameTest {
  protected:
   void boot(bool open = false) {
-    host_.reset();
-    trail_.clear();
-    ReasonRecordingMaze::reasons.clear();
-    HeadlessOptions options;
     openMaze_.reset();
+    Boot options;
     if (open) {
       openMaze_ = std::make_unique<OpenMaze>();
-      options.resourceRoots.push_back(openMaze_->root());
+      options.firstRoots.push_back(openMaze_->root());
     }
-    options.resourceRoots.push_back(REX_RESOURCE_DIR);
-    options.delegate = [] { return std::make_unique<StraightToMaze>(); };
-    host_ = std::make_unique<HeadlessHost>(options);
-    frames(1);
-    ASSERT_EQ(host_->runningLayerClass(), "NEK_MazeLayer");
+    GameTest::boot(*GameRegistry::find(2, 2), options);
   }
 
-  Node* ball(int i) const { return host_->findByTagPath({NEK_MazeLayer::kFirstBallTag + i}); }
+  Node* ball(int i) const { return tagged(NEK_MazeLayer::kFirstBallTag + i); }
   int ballsLeft() const {
     int n = 0;
     for (int i = 0; i < 3; ++i) n += ball(i) != nullptr;
@@ -140,17 +119,7 @@ class MazeGame : public gametest::HostTest {
     return finger;
   }
 
-  // Events since boot, kept.
-  const std::vector<json>& log() { return trail_.all(*host_); }
-  size_t mark() { return log().size(); }
-  int effects(size_t since, const std::string& path) { return trail_.effects(*host_, since, path); }
-  std::vector<std::string> scenes(size_t since) { return trail_.scenes(*host_, since); }
-  std::vector<Node*> overlays() const {
-    return host_->findNodes([](Node& n) { return std::string(n.className()) == "CompletedLayer"; });
-  }
-
   std::unique_ptr<OpenMaze> openMaze_;
-  gametest::EventTrail trail_;
 };
 
 TEST_F(MazeGame, BallsStartInTheChamberAndRestOnItsFloor) {
@@ -236,7 +205,7 @@ TEST_F(MazeGame, OnlyTheLeftEdgeCountsAndEachBallOnce) {
     EXPECT_EQ(effects(since, kOutSound), 3);
     EXPECT_EQ(effects(since, kApplause), 1);
     EXPECT_EQ(scenes(since), std::vector<std::string>{"YK_MainLayer"});
-    EXPECT_EQ(ReasonRecordingMaze::reasons, std::vector<int>{2});
+    EXPECT_EQ(leaveReason(), kCompleted);
   }
 }
 
@@ -267,7 +236,8 @@ TEST_F(MazeGame, AFingerAloneCarriesEveryBallOutAndLetsGoOfEach) {
     up(finger + Vec2(0, 80));
     for (int j = i + 1; j < 3; ++j) EXPECT_NE(ball(j), nullptr);
   }
-  EXPECT_EQ(ReasonRecordingMaze::reasons, std::vector<int>{}) << "left before the overlay";
+  EXPECT_TRUE(overlays().empty());
+  EXPECT_EQ(host_->runningLayerClass(), "NEK_MazeLayer") << "left before the overlay";
 }
 
 TEST_F(MazeGame, AFingerNearABallTakesIt) {
@@ -350,7 +320,7 @@ TEST_F(MazeGame, TheThirdBallOutApplaudsAndCompletesAtZ10) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0]->parent(), host_->runningLayer());
   EXPECT_EQ(shown[0]->localZOrder(), 10);
-  EXPECT_EQ(host_->findByTagPath({NEK_MazeLayer::kBackTag})->localZOrder(), 100);
+  EXPECT_EQ(tagged(kBackTag)->localZOrder(), 100);
   // Touches are off: the back button does nothing now.
   down(kBackButton);
   up(kBackButton);
@@ -359,69 +329,41 @@ TEST_F(MazeGame, TheThirdBallOutApplaudsAndCompletesAtZ10) {
   EXPECT_EQ(host_->runningLayerClass(), "NEK_MazeLayer");
   wait(0.3);
   EXPECT_EQ(scenes(since), std::vector<std::string>{"YK_MainLayer"});
-  EXPECT_EQ(ReasonRecordingMaze::reasons, std::vector<int>{2});
+  wait(0.5);
+  EXPECT_EQ(leaveReason(), kCompleted);
   EXPECT_EQ(effects(since, kApplause), 1);
   EXPECT_EQ(effects(since, kFrameApplause), 0);
 }
 
-TEST_F(MazeGame, BackButtonAndBackKeyLeaveWithReasonOne) {
-  struct Case {
-    const char* name;
-    bool key;
-    bool ballUnderButton;
-    bool afterCompletion;
-  };
-  const Case cases[] = {
-      {"the back key", true, false, false},
-      {"the back button", false, false, false},
-      {"the back button over a ball, which is taken too", false, true, false},
-      {"the back key under the overlay", true, false, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    boot(/*open=*/c.ballUnderButton || c.afterCompletion);
-    Node* back = host_->findByTagPath({NEK_MazeLayer::kBackTag});
-    ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->localZOrder(), 100);
-    EXPECT_EQ(back->position(), kBackButton);
-    if (c.ballUnderButton) {
-      // No gravity: the ball stays where the finger leaves it.
-      accel(0, 0, -1);
-      Vec2 grip = ball(0)->position();
-      down(grip);
-      for (int i = 1; i <= 60; ++i) move(grip + (kBackButton - grip) * (i / 60.0f));
-      // Held still until it has come to rest under the finger, or it would fly on.
-      wait(1.5);
-      up(kBackButton);
-      wait(0.5);
-      ASSERT_LT(ball(0)->position().distance(kBackButton), 3);
-    }
-    if (c.afterCompletion) {
-      // Out by 1.6 s, the overlay 1 s later, the department 2.5 s after that.
-      accel(-1, 0, 0);
-      wait(3);
-      ASSERT_EQ(overlays().size(), 1u);
-    }
-    size_t since = mark();
-    if (c.key) {
-      host_->back();
-      frames(1);
-    } else {
-      down(kBackButton);
-      EXPECT_EQ(effects(since, kTouchInSound), c.ballUnderButton ? 1 : 0);
-      up(kBackButton);
-      wait(0.35);
-      EXPECT_TRUE(scenes(since).empty()) << "it leaves after its pulse";
-      wait(0.1);
-    }
-    EXPECT_EQ(effects(since, kButtonSound), c.key ? 0 : 1);
-    wait(0.6);
-    EXPECT_EQ(scenes(since), std::vector<std::string>{"YK_MainLayer"});
-    EXPECT_EQ(ReasonRecordingMaze::reasons, std::vector<int>{1});
-    // The completion's own leave, due later, does not go a second time.
-    wait(3);
-    EXPECT_EQ(scenes(since), std::vector<std::string>{"YK_MainLayer"});
-  }
+// The frame's back button and key are tested for every game at once; the maze hands the touch to
+// its stage first, so a ball under the button is taken as well.
+TEST_F(MazeGame, TheBackButtonOverABallTakesItAndLeaves) {
+  boot(/*open=*/true);
+  Node* back = tagged(kBackTag);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->localZOrder(), 100);
+  EXPECT_EQ(back->position(), kBackButton);
+  // No gravity: the ball stays where the finger leaves it.
+  accel(0, 0, -1);
+  Vec2 grip = ball(0)->position();
+  down(grip);
+  for (int i = 1; i <= 60; ++i) move(grip + (kBackButton - grip) * (i / 60.0f));
+  // Held still until it has come to rest under the finger, or it would fly on.
+  wait(1.5);
+  up(kBackButton);
+  wait(0.5);
+  ASSERT_LT(ball(0)->position().distance(kBackButton), 3);
+  size_t since = mark();
+  down(kBackButton);
+  EXPECT_EQ(effects(since, kTouchInSound), 1);
+  up(kBackButton);
+  wait(0.35);
+  EXPECT_TRUE(scenes(since).empty()) << "it leaves after its pulse";
+  wait(0.1);
+  EXPECT_EQ(effects(since, kButtonSound), 1);
+  wait(0.6);
+  EXPECT_EQ(scenes(since), std::vector<std::string>{"YK_MainLayer"});
+  EXPECT_EQ(leaveReason(), kLeft);
 }
 
 }  // namespace

@@ -13,12 +13,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../GameTestSupport.h"
-#include "AppDelegate.h"
 #include "GameManager.h"
+#include "GameRegistry.h"
+#include "GameTest.h"
 #include "TJ/TJ_HeightLayer.h"
+#include "TempResourceFolder.h"
 #include "core/Director.h"
-#include "core/GLView.h"
 #include "headless/HeadlessHost.h"
 #include "render/PngWriter.h"
 #include "scene/Node.h"
@@ -52,8 +52,7 @@ constexpr const char* kButtonSound = "mp3/pressbutton.mp3";
 constexpr const char* kApplause = "mp3/sound_guzhang.mp3";
 constexpr const char* kPainSound = "mp3/TJ_pain_sound.mp3";
 
-// The game at once, as the check-up's first game button starts it.
-using StraightToHeightGame = gametest::StraightToGame<TJ_HeightLayer, 8>;
+constexpr int kBackTag = 17;
 
 // A resource folder searched before the built one, holding a head-piece of another height: its
 // height is how close it must come to the head.
@@ -77,21 +76,17 @@ class TallDinosaurFixture : public gametest::TempResourceFolder {
   }
 };
 
-class HeightGame : public gametest::HostTest {
+// The game at once, as the check-up's first game button starts it.
+class HeightGame : public gametest::GameTest {
  protected:
   void boot(uint64_t seed, const std::string& firstRoot = "") {
-    host_.reset();
-    trail_.clear();
-    HeadlessOptions options;
-    if (!firstRoot.empty()) options.resourceRoots.push_back(firstRoot);
-    options.resourceRoots.push_back(REX_RESOURCE_DIR);
+    Boot options;
     options.seed = seed;
     options.frameWidth = frameWidth_;
     options.frameHeight = frameHeight_;
-    options.delegate = [] { return std::make_unique<StraightToHeightGame>(); };
-    host_ = std::make_unique<HeadlessHost>(options);
-    frames(2);
-    ASSERT_EQ(host_->runningLayerClass(), "TJ_HeightLayer");
+    if (!firstRoot.empty()) options.firstRoots.push_back(firstRoot);
+    GameTest::boot(*GameRegistry::find(8, 1), options);
+    frames(1);
   }
 
   // The first seed from 1 on that brings the dinosaur with that id.
@@ -103,7 +98,6 @@ class HeightGame : public gametest::HostTest {
     FAIL() << "no seed brings dinosaur " << dinosaur;
   }
 
-  Node* tagged(int tag) const { return host_->findByTagPath({tag}); }
   Vec2 at(int tag) const { return tagged(tag)->position(); }
   int dinosaurId() const {
     std::string image = tagged(TJ_HeightLayer::kDinosaurTag)->imageName();
@@ -149,18 +143,9 @@ class HeightGame : public gametest::HostTest {
     return out;
   }
 
-  // Events since boot, kept.
-  const std::vector<json>& log() { return trail_.all(*host_); }
-  size_t mark() { return log().size(); }
-  int effects(size_t since, const std::string& path) { return trail_.effects(*host_, since, path); }
-  std::vector<std::string> scenes(size_t since) { return trail_.scenes(*host_, since); }
-  bool overlayShown() const {
-    return !host_->findNodes([](Node& n) { return std::string(n.className()) == "CompletedLayer"; })
-                .empty();
-  }
+  bool overlayShown() const { return !overlays().empty(); }
 
   int frameWidth_ = 1136, frameHeight_ = 640;  // pixels
-  gametest::EventTrail trail_;
 };
 
 TEST_F(HeightGame, BackComesFirstInEveryPhaseAndLeavesWithoutCompleting) {
@@ -197,7 +182,7 @@ TEST_F(HeightGame, BackComesFirstInEveryPhaseAndLeavesWithoutCompleting) {
 TEST_F(HeightGame, BackButtonOverTheDinosaurTakesTheTouchAlone) {
   TallDinosaurFixture tall(3);
   bootWith(3, tall.root());
-  Node* back = tagged(TJ_HeightLayer::kBackTag);
+  Node* back = tagged(kBackTag);
   Node* dino = tagged(TJ_HeightLayer::kDinosaurTag);
   Rect both = back->boundingBox();
   Rect dinoBox = dino->boundingBox();
@@ -424,8 +409,7 @@ TEST_F(HeightGame, RightCardInTheGapCompletesTheGame) {
   wait(0.2);
   EXPECT_TRUE(overlayShown());
   EXPECT_EQ(effects(since, kApplause), 1);
-  Node* overlay =
-      host_->findNodes([](Node& n) { return std::string(n.className()) == "CompletedLayer"; })[0];
+  Node* overlay = overlays()[0];
   EXPECT_EQ(overlay->parent(), host_->runningLayer());
   EXPECT_EQ(overlay->localZOrder(), 100);
   EXPECT_FALSE(

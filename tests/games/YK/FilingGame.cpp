@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FilingGame.h"
 
-#include "AppDelegate.h"
-#include "GameManager.h"
-#include "YK/YK_FilingLayer.h"
-#include "core/Director.h"
-#include "core/GLView.h"
+#include "GameRegistry.h"
 #include "scene/Node.h"
 
 using namespace rex;
@@ -16,26 +12,15 @@ namespace {
 
 constexpr float kCentreX = 568;  // the middle of the 1136 x 640 screen
 
-// The game at once, as the dentistry's first game button starts it.
-using StraightToFilling = gametest::StraightToGame<YK_FilingLayer, 1>;
-
 }  // namespace
 
-void FilingGame::TearDown() {
-  host_.reset();
-}
-
+// The game at once, as the dentistry's first game button starts it.
 void FilingGame::boot(uint64_t seed, const std::string& firstRoot) {
-  host_.reset();
-  trail_.clear();
-  HeadlessOptions options;
-  if (!firstRoot.empty()) options.resourceRoots.push_back(firstRoot);
-  options.resourceRoots.push_back(REX_RESOURCE_DIR);
+  Boot options;
   options.seed = seed;
-  options.delegate = [] { return std::make_unique<StraightToFilling>(); };
-  host_ = std::make_unique<HeadlessHost>(options);
-  frames(2);
-  ASSERT_EQ(host_->runningLayerClass(), "YK_FilingLayer");
+  if (!firstRoot.empty()) options.firstRoots.push_back(firstRoot);
+  GameTest::boot(*GameRegistry::find(1, 1), options);
+  frames(1);
 }
 
 void FilingGame::bootWithCavityAt(int spot, const std::string& firstRoot) {
@@ -44,10 +29,6 @@ void FilingGame::bootWithCavityAt(int spot, const std::string& firstRoot) {
     if (at(kCavityTag) == kCavitySpots[spot]) return;
   }
   FAIL() << "no seed puts the cavity on spot " << spot;
-}
-
-Node* FilingGame::tagged(int tag) const {
-  return host_->findByTagPath({tag});
 }
 
 Vec2 FilingGame::at(int tag) const {
@@ -75,8 +56,7 @@ int FilingGame::germCount() const {
 }
 
 bool FilingGame::overlayShown() const {
-  return !host_->findNodes([](Node& n) { return std::string(n.className()) == "CompletedLayer"; })
-              .empty();
+  return !overlays().empty();
 }
 
 void FilingGame::down(Vec2 p) {
@@ -186,26 +166,10 @@ void FilingGame::pressFillingIn() {
   ASSERT_NE(tagged(kLampTag), nullptr) << "the filling was not pressed in";
 }
 
-const std::vector<json>& FilingGame::log() {
-  return trail_.all(*host_);
-}
-
-int FilingGame::effects(size_t since, const std::string& path) {
-  return trail_.effects(*host_, since, path);
-}
-
-std::vector<std::string> FilingGame::effectOrder(size_t since) {
-  return trail_.effectsPlayed(*host_, since);
-}
-
 int FilingGame::effectStops(size_t since) {
   int n = 0;
   const auto& events = log();
   for (size_t i = since; i < events.size(); ++i)
     n += events[i]["kind"] == "effect" && events[i]["op"] == "stop";
   return n;
-}
-
-std::vector<std::string> FilingGame::scenes(size_t since) {
-  return trail_.scenes(*host_, since);
 }

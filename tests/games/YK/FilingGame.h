@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "../GameTestSupport.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameTest.h"
 #include "YK/YK_FilingPlaces.h"
 #include "base/Geometry.h"
 #include "headless/HeadlessHost.h"
@@ -21,17 +20,14 @@ class Node;
 
 // The cavity filling started straight away on the headless host with the built resources, and
 // played by touch. The steps bring it from one instrument to the next the way a child would.
-class FilingGame : public ::testing::Test {
+class FilingGame : public gametest::GameTest {
  public:
-  void TearDown() override;
-
   // A fresh game; `firstRoot` is searched for resources before the built folder.
   void boot(uint64_t seed, const std::string& firstRoot = "");
   // The first seed from 1 on that puts the cavity on that spot (0..3).
   void bootWithCavityAt(int spot, const std::string& firstRoot = "");
 
   rex::HeadlessHost& host() { return *host_; }
-  rex::Node* tagged(int tag) const;
   rex::Vec2 at(int tag) const;
   std::string imageOf(int tag) const;
   // Children of the layer that show this image.
@@ -39,9 +35,7 @@ class FilingGame : public ::testing::Test {
   int germCount() const;
   bool overlayShown() const;
 
-  void frames(int n) { host_->frames(n); }
-  void wait(double seconds) { host_->wait(seconds); }
-  // Each touch is dispatched by the frame that follows it.
+  // Each touch is dispatched by the frame that follows it; the finger is kept.
   void down(rex::Vec2 p);
   void move(rex::Vec2 p);
   void up(rex::Vec2 p);
@@ -61,18 +55,9 @@ class FilingGame : public ::testing::Test {
   void attachFiller();
   void pressFillingIn();
 
-  // Events since boot, kept; counts of effects played and scene changes since a mark.
-  const std::vector<nlohmann::json>& log();
-  size_t mark() { return log().size(); }
-  int effects(size_t since, const std::string& path);
-  std::vector<std::string> effectOrder(size_t since);
+  std::vector<std::string> effectOrder(size_t since) { return effectsPlayed(since); }
   // Effects stopped since a mark.
   int effectStops(size_t since);
-  std::vector<std::string> scenes(size_t since);
 
   rex::Vec2 finger_;
-
- private:
-  std::unique_ptr<rex::HeadlessHost> host_;
-  gametest::EventTrail trail_;
 };
