@@ -37,8 +37,7 @@ void MiniGameLayer::recordVisibleArea() {
 
 void MiniGameLayer::addBackButton() {
   addSprite(kBackImage, {visibleOrigin_.x + 60, visibleOrigin_.y + visibleSize_.height - 60},
-            frame().backButtonZOrder,
-            frame().backButtonTag);
+            frame().backButtonZOrder, frame().backButtonTag);
 }
 
 bool MiniGameLayer::touchEndsAtBackButton(Vec2 p) {

@@ -106,7 +106,11 @@ class MiniGame : public Base {
 
  private:
   static const GameEntry& rowOf() {
-    static const GameEntry unlisted{.className = "MiniGameLayer"};
+    static const GameEntry unlisted = [] {
+      GameEntry e;
+      e.className = "MiniGameLayer";
+      return e;
+    }();
     const GameEntry* row = GameRegistry::findByScene(&MiniGame::scene);
     return row ? *row : unlisted;
   }

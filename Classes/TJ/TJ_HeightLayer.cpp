@@ -160,8 +160,7 @@ void TJ_HeightLayer::showDegrees() {
   for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
     bool gap = n == correctHeight_;
     std::string image = gap ? "TJ_height_blank.png" : numberImage(std::to_string(n));
-    addFadingSprite(image, {kScaleX, kNumberY[n - kLowestNumber]}, 0, gap ? kGapTag : kNoTag,
-                    0.5f);
+    addFadingSprite(image, {kScaleX, kNumberY[n - kLowestNumber]}, 0, gap ? kGapTag : kNoTag, 0.5f);
   }
   AudioEngine::instance().playEffect(kAppearSound);
   after(1.0f, [this] { showAnswers(); });

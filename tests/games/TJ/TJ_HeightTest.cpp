@@ -71,8 +71,8 @@ class TallDinosaurFixture : public gametest::TempResourceFolder {
   explicit TallDinosaurFixture(int dinosaur) : TempResourceFolder("tj-tall-dinosaur") {
     constexpr int kWidth = 400, kHeight = 760;
     std::vector<uint8_t> rgba(size_t(kWidth) * kHeight * 4, 200);
-    writePng((path() / ("TJ_dinasour" + std::to_string(dinosaur) + ".png")).string(), rgba,
-             kWidth, kHeight);
+    writePng((path() / ("TJ_dinasour" + std::to_string(dinosaur) + ".png")).string(), rgba, kWidth,
+             kHeight);
   }
 };
 
