@@ -121,7 +121,9 @@ void MiniGameLayer::eyeMove(Node* firstPupil, Node* secondPupil) {
 
 void MiniGameLayer::eyeMove1(Vec2 p, Node* pupil, Vec2 rest) {
   if (!pupil) return;
-  float d = p.distance(pupil->position());
+  // Measured from the rest, so the pupil looks 10 points that way and never leaves its eye
+  // (from its moved place, a finger beside it threw it far out).
+  float d = p.distance(rest);
   if (d == 0) return;
   pupil->setPosition(rest + (p - rest) * (10 / d));
 }

@@ -143,16 +143,18 @@ TEST(GameUtilities, ShuffleVisitsEveryPlacementAndLeavesShortListsAlone) {
   EXPECT_GT(unchanged, 0);  // every draw may keep an item in its place
 }
 
-TEST(GameUtilities, PupilLooksTenPointsTowardsTheTouch) {
+TEST(GameUtilities, PupilLooksTenPointsFromItsRestTowardsTheTouch) {
   struct Case {
     Vec2 pupilAt, rest, touch, expected;
   };
   const Case cases[] = {
-      {{100, 100}, {100, 100}, {100, 100}, {100, 100}},  // on the pupil itself: stays
-      {{106, 108}, {100, 100}, {106, 108}, {106, 108}},  // on a moved pupil: stays
+      {{100, 100}, {100, 100}, {100, 100}, {100, 100}},  // on the rest itself: stays
+      {{106, 108}, {100, 100}, {100, 100}, {106, 108}},
       {{100, 100}, {100, 100}, {130, 140}, {106, 108}},
-      // The distance is taken from where the pupil is now, the step from its rest.
-      {{106, 108}, {100, 100}, {130, 140}, {107.5f, 110}},
+      {{106, 108}, {100, 100}, {130, 140}, {106, 108}},  // a moved pupil looks the same way
+      // A finger just beside a moved pupil: it stays in its eye, 10 from its rest.
+      {{106, 108}, {100, 100}, {106.6f, 108.8f}, {106, 108}},
+      {{94, 108}, {100, 100}, {103, 104}, {106, 108}},
   };
   for (const Case& c : cases) {
     auto pupil = Node::create();
@@ -161,6 +163,15 @@ TEST(GameUtilities, PupilLooksTenPointsTowardsTheTouch) {
     EXPECT_NEAR(pupil->position().x, c.expected.x, 1e-4);
     EXPECT_NEAR(pupil->position().y, c.expected.y, 1e-4);
   }
+  // Wherever the finger goes, after wherever the pupil was, it never leaves its eye.
+  const Vec2 rest(500, 400);
+  auto pupil = Node::create();
+  pupil->setPosition(rest);
+  for (float x = 380; x <= 620; x += 7.5f)
+    for (float y = 300; y <= 500; y += 6.5f) {
+      MiniGameLayer::eyeMove1({x, y}, pupil, rest);
+      ASSERT_LE(pupil->position().distance(rest), 10.001f) << x << ", " << y;
+    }
 }
 
 }  // namespace

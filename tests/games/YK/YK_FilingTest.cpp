@@ -262,6 +262,24 @@ TEST_F(FilingGame, ABiteEndsTheDrillingThatFollowedItOnTheCavity) {
   }
 }
 
+// A finger creeping outward over an eye, just beyond where the pupil looks: both pupils look at
+// it from their rests and never leave their eyes (they used to jump tens of points away).
+TEST_F(FilingGame, PupilsLookAtAFingerOverAnEyeFromInsideIt) {
+  boot(2);
+  const Vec2 left = kOpenPupils[0], outward = Vec2(-3, 4) * 0.2f;  // a unit step up and out
+  down(left + outward * 8);
+  for (int k = 0; k < 20; ++k) {
+    move(left + outward * (8.5f + 0.5f * float(k)));
+    frames(1);
+    for (int side = 0; side < 2; ++side) {
+      const int tag = side == 0 ? kLeftPupilTag : kRightPupilTag;
+      // 10 points of look and a finger's drift; no glance is due this soon.
+      EXPECT_LT(at(tag).distance(kOpenPupils[side]), 11.0f) << "move " << k << ", pupil " << side;
+    }
+  }
+  up(finger_);
+}
+
 // A glance of the pupils under way when the mouth shuts does not carry them out of the shut
 // face's eyes.
 TEST_F(FilingGame, PupilsStayInTheShutFaceWhenAGlanceWasUnderWay) {
