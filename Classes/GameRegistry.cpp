@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "GK/OrthopedicCoach.h"
+#include "GK/OrthopedicLayer.h"
 #include "NEK/NEK_MazeCoach.h"
 #include "NEK/NEK_MazeLayer.h"
 #include "TJ/TJ_HeightCoach.h"
@@ -45,7 +47,12 @@ const GameEntry kGames[] = {
      .game = 3,
      .className = "NEK_InflamLayer",
      .frame = {.backButtonTag = 6, .applauseOnCompletion = false, .touchGoesOnAfterBack = true}},
-    {.department = 3, .game = 0, .className = "OrthopedicLayer", .frame = {.backButtonTag = 16}},
+    {.department = 3,
+     .game = 0,
+     .className = "OrthopedicLayer",
+     .scene = &OrthopedicLayer::scene,
+     .coach = makeCoach<OrthopedicCoach>,
+     .frame = {.backButtonTag = 16}},
     {.department = 4,
      .game = 0,
      .className = "WardLayer",

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "base/Geometry.h"
+
+// The fracture treatment's fixed points, in design points of the 1136 x 640 layer, by broken
+// index: right arm, left arm, pelvis, right leg, left leg.
+namespace gk_fracture {
+
+inline constexpr int kBoneCount = 5;
+// Where each bone breaks: the sign blinks there and a tap round it confirms the break.
+inline const rex::Vec2 kFracturePoints[kBoneCount] = {
+    {494, 376}, {669, 371}, {525, 194}, {517, 125}, {638, 127}};
+// The loose piece of each bone, the one the child pushes back into line.
+inline constexpr const char* kLoosePieces[kBoneCount] = {"GK_rightArm_1.png", "GK_leftArm_2.png",
+                                                         "GK_pelvis_1.png", "GK_rightLeg_2.png",
+                                                         "GK_leftLeg_2.png"};
+inline constexpr const char* kViewerImage = "GK_XRay.png";
+inline constexpr const char* kCoverImage = "GK_XRayCover.png";
+inline constexpr const char* kSignImage = "GK_sign.png";
+
+}  // namespace gk_fracture
