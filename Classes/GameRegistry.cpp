@@ -11,6 +11,7 @@
 #include "TJ/TJ_HeightLayer.h"
 #include "YK/YK_FilingCoach.h"
 #include "YK/YK_FilingLayer.h"
+#include "YK2/YK2_GlassesLayer.h"
 
 namespace {
 
@@ -82,7 +83,11 @@ const GameEntry kGames[] = {
      .frame = {.backButtonTag = 2},
      .physics = true},
     {.department = 6, .game = 1, .className = "YK2_SightLayer", .frame = {.backButtonTag = 11}},
-    {.department = 6, .game = 2, .className = "YK2_GlassesLayer", .frame = {.backButtonTag = 5}},
+    {.department = 6,
+     .game = 2,
+     .className = "YK2_GlassesLayer",
+     .scene = &YK2_GlassesLayer::scene,
+     .frame = {.backButtonTag = 5}},
     {.department = 6, .game = 3, .className = "YK2_EyeDropLayer", .frame = {.backButtonTag = 7}},
     {.department = 6,
      .game = 4,
