@@ -4,7 +4,7 @@ lens box with its three lenses in both shapes, and the seven pictures at four sh
 import os
 import sys
 
-import glassesart as g
+import yk2glasses as g
 
 SHAPES = ["circul", "heart"]
 

@@ -15,25 +15,25 @@ picture is drawn on a `Pic` in screen units (x right, y up, the 1136 x 640 desig
 
 import math
 
-import dino
 import palette
-import shellart as a
-from dino import OUT, f
-from ykart import Pic
-
-OW = palette.OUTLINE_WIDTH
+import props
+import shellart
+import style as a
+from canvas import Canvas as Pic
+from style import OUT, OW, f
 
 FRAME_AT = (569, 369)
 HOLES = {"circul": [(314, 411), (820, 411)], "heart": [(284, 406), (851, 406)]}
 VIEWS = [(304, 430), (816, 430)]
 VIEW_R = 100  # radius of the round picture seen through a hole
 HOLE_R = 126  # round holes
-HEART_W = 352  # heart holes: width (the height follows from the heart's shape)
+HEART_W = 380  # heart holes: width (the height follows from the heart's shape)
 RIM = 26  # frame rim thickness
 FRAME_COLOURS = {"circul": ("#FF7F8E", "#E9566C"), "heart": ("#B98AF0", "#946AD8")}
 BOX_AT = (568, 113)
 BOX_LENSES = [(377, 113), (568, 113), (751, 113)]
-BOX_LENS_SCALE = 0.5  # a lens in the box is this size of the lens in the hand
+# A lens in the box is this wide: small enough to leave a finger's gap to its neighbours.
+BOX_LENS_WIDTH = {"circul": 150, "heart": 166}
 DESK_AT = (568, 256)
 DESK_EDGE = 238  # screen y of the desk's near edge; the frames stand behind it
 
@@ -48,20 +48,14 @@ def heart_shape(cx, cy, width):
     return a.heart(cx, cy, width)
 
 
-def hole_shape(shape, cx, cy, grow=0.0):
-    if shape == "circul":
-        return a.circle(cx, cy, HOLE_R + grow)
-    return heart_shape(cx, cy, HEART_W + 2 * grow)
-
-
 def rim(d, width, colour, shade):
     """A thick rounded frame rim along path d: the outline on both sides, a shade band and the
     colour lifted up, with a soft highlight streak."""
     lift = width * 0.16
-    return (f'<path d="{d}" {dino.stroke(width + 2 * OW)}/>'
-            f'<path d="{d}" {dino.stroke(width, shade)}/>'
-            f'<path d="{d}" {dino.stroke(width * 0.62, colour)} transform="translate(0,{f(-lift)})"/>'
-            f'<path d="{d}" {dino.stroke(width * 0.2, "#FFFFFF")} stroke-opacity="0.45" '
+    return (f'<path d="{d}" {a.stroke(width + 2 * OW)}/>'
+            f'<path d="{d}" {a.stroke(width, shade)}/>'
+            f'<path d="{d}" {a.stroke(width * 0.62, colour)} transform="translate(0,{f(-lift)})"/>'
+            f'<path d="{d}" {a.stroke(width * 0.2, "#FFFFFF")} stroke-opacity="0.45" '
             f'transform="translate({f(-lift)},{f(-width * 0.3)})"/>')
 
 
@@ -70,16 +64,25 @@ def _shape_d(shape):
 
 
 def _circle_d(cx, cy, r):
-    return dino.ellipse_d(cx, cy, r, r)
+    return a.ellipse_d(cx, cy, r, r)
 
 
-def hole_d(shape, cx, cy, grow=0.0):
+def hole_d(shape, cx, cy):
+    """The edge of a hole, which is the edge of the lens that fits it."""
     if shape == "circul":
-        return _circle_d(cx, cy, HOLE_R + grow)
-    return _shape_d(heart_shape(cx, cy, HEART_W + 2 * grow))
+        return _circle_d(cx, cy, HOLE_R)
+    return _shape_d(heart_shape(cx, cy, HEART_W))
 
 
 # ------------------------------------------------------------------ the frames
+
+
+def hole_rim(pic, d, colour, shade):
+    """The rim round a hole, all of it outside the hole's edge d, so that a lens of the hole's
+    own shape fills the hole exactly and its outline lies on the rim's inner edge."""
+    cid = a.uid("rim")
+    pic.defs.append(f'<clipPath id="{cid}"><path clip-rule="evenodd" d="M0,0H{pic.w}V{pic.h}H0Z{d}"/></clipPath>')
+    return f'<g clip-path="url(#{cid})">{rim(d, 2 * RIM, colour, shade)}</g><path d="{d}" {a.stroke(OW)}/>'
 
 
 def frame(shape):
@@ -104,7 +107,7 @@ def frame(shape):
     pic.add(rim(bridge, RIM * 0.7, colour, shade))
     for hx, hy in HOLES[shape]:
         cx, cy = pic.p(hx, hy)
-        pic.add(rim(hole_d(shape, cx, cy, RIM / 2), RIM, colour, shade))
+        pic.add(hole_rim(pic, hole_d(shape, cx, cy), colour, shade))
     for x_end in (lx - half - RIM * 0.5, rx + half + RIM * 0.5):
         hx, hy = pic.p(x_end, 440)
         pic.add(a.draw(a.rect(hx - 16, hy - 14, 32, 28, 10), a.mix(colour, "#FFFFFF", 0.35), sw=OW * 0.8))
@@ -134,9 +137,12 @@ def _lens(shape, tint, scale):
                   f'transform="rotate(-38 {f(x)} {f(y)})"/>')
     rim_colour = a.shade_of(tint, 0.1)
     inner_rim = glass.tag(f'fill="none" stroke="{rim_colour}" stroke-width="{f(10 * scale + 4)}" stroke-opacity="0.8"')
-    body = (glass.tag(f'fill="{tint}" fill-opacity="0.5"') + a.glow(cx + w * 0.12, cy + h * 0.15, w * 0.45, "#FFFFFF", 0.35)
-            + inner_rim + shine + glass.tag(f'fill="none" {a.stroke_attrs(OW)}'))
-    return a.svg(w, h, body)
+    cid = a.uid("glass")
+    clip = f'<clipPath id="{cid}">{glass.tag()}</clipPath>'
+    inside = a.glow(cx + w * 0.12, cy + h * 0.15, w * 0.45, "#FFFFFF", 0.35) + inner_rim + shine
+    body = (glass.tag(f'fill="{tint}" fill-opacity="0.5"') + f'<g clip-path="url(#{cid})">{inside}</g>'
+            + glass.tag(f'fill="none" {a.stroke_attrs(OW)}'))
+    return a.svg(w, h, body, clip)
 
 
 def lens(shape, number):
@@ -145,7 +151,8 @@ def lens(shape, number):
 
 
 def box_lens(shape, number):
-    return _lens(shape, LENS_TINTS[number - 1], BOX_LENS_SCALE)
+    full = 2 * HOLE_R if shape == "circul" else HEART_W
+    return _lens(shape, LENS_TINTS[number - 1], BOX_LENS_WIDTH[shape] / full)
 
 
 # ------------------------------------------------------------------ desk and box
@@ -226,7 +233,7 @@ def room():
     for n, s in ((1, 52), (2, 36), (3, 26), (4, 18), (5, 13)):
         for k in range(n):
             ex = cx + 100 + (k - (n - 1) / 2) * s * 1.5
-            pic.add(a.tumbling_e(ex, yy + s / 2, s, (0, 90, 180, 270)[(k + n) % 4], soft(OUT, 0.45)))
+            pic.add(shellart.tumbling_e(ex, yy + s / 2, s, (0, 90, 180, 270)[(k + n) % 4], soft(OUT, 0.45)))
         yy += s + 20
     sx, sy = pic.p(-150, 610)
     pic.add(a.draw(a.rect(sx, sy, 240, 300, 20), soft("#E8C9A0"), outline=False, hl_opacity=0.2))
@@ -313,7 +320,7 @@ def _ball(c):
 
 
 VIEW_PICTURES = [
-    ("#CDEBFF", lambda c: dino.teddy(c, c + 6, 170, OW)),
+    ("#CDEBFF", lambda c: props.teddy(c, c + 6, 170)),
     ("#E4F7D2", _apple),
     ("#D9D3FF", _star),
     ("#CDEBFF", _duck),
