@@ -36,6 +36,7 @@ BOX_LENSES = [(377, 113), (568, 113), (751, 113)]
 BOX_LENS_WIDTH = {"circul": 150, "heart": 166}
 DESK_AT = (568, 256)
 DESK_EDGE = 238  # screen y of the desk's near edge; the frames stand behind it
+LEG_FOOT = 62  # screen y where the desk's legs stand on the floor
 
 # Each lens number has its own tint, so a child tells the three apart without reading.
 LENS_TINTS = ["#7CCBFF", "#FF9CC0", "#FFD35C"]
@@ -159,13 +160,15 @@ def box_lens(shape, number):
 
 
 def desk():
-    pic = Pic(1120, 230, DESK_AT)
+    pic = Pic(1120, 420, DESK_AT)
     wood, wood_shade, top = "#E7B98A", "#C9905E", "#F3D2A8"
     x0, x1 = 30, 1106
     # Legs, the front apron and the top, seen a little from above.
     for x in (x0 + 60, x1 - 60):
         lx, ly = pic.p(x, DESK_EDGE - 40)
-        pic.add(a.draw(a.rect(lx - 22, ly, 44, 80, 12), wood_shade, sw=OW))
+        fx, fy = pic.p(x, LEG_FOOT)
+        pic.add(a.shadow(fx, fy, 40, 8))
+        pic.add(a.draw(a.rect(lx - 22, ly, 44, fy - ly, 12), wood_shade, sw=OW))
     ax, ay = pic.p(x0 + 10, DESK_EDGE)
     pic.add(a.draw(a.rect(ax, ay, x1 - x0 - 20, 44, 16), wood, shade_colour=wood_shade, sw=OW))
     far_l, far_r = pic.p(x0 + 40, 364), pic.p(x1 - 40, 364)
@@ -181,18 +184,18 @@ def desk():
 
 
 def box():
-    pic = Pic(680, 190, BOX_AT)
+    pic = Pic(680, 200, BOX_AT)
     shell, shell_shade, velvet = "#4FC3B8", "#35A096", "#FFF6E6"
-    bx, by = pic.p(BOX_AT[0] - 320, BOX_AT[1] + 78)
+    bx, by = pic.p(BOX_AT[0] - 320, BOX_AT[1] + 90)
     pic.add(a.shadow(pic.w / 2, pic.h - 10, 320, 10))
-    pic.add(a.draw(a.rect(bx, by, 640, 160, 44), shell, shade_colour=shell_shade, shade_depth=12))
+    pic.add(a.draw(a.rect(bx, by, 640, 180, 48), shell, shade_colour=shell_shade, shade_depth=12))
     for x, y in BOX_LENSES:
         cx, cy = pic.p(x, y)
-        pic.add(a.draw(a.ellipse(cx, cy, 86, 66), velvet, shade_colour=a.shade_of(velvet, 0.08), highlight=False,
+        pic.add(a.draw(a.ellipse(cx, cy, 90, 80), velvet, shade_colour=a.shade_of(velvet, 0.08), highlight=False,
                        sw=OW * 0.8))
-        pic.add(a.flat(a.ellipse(cx, cy + 6, 76, 54), a.mix(velvet, "#FFFFFF", 0.12)))
+        pic.add(a.flat(a.ellipse(cx, cy + 8, 80, 66), a.mix(velvet, "#FFFFFF", 0.12)))
     # A little hinge line along the back.
-    hx, hy = pic.p(BOX_AT[0] - 260, BOX_AT[1] + 66)
+    hx, hy = pic.p(BOX_AT[0] - 260, BOX_AT[1] + 80)
     pic.add(a.flat(a.rect(hx, hy, 520, 6, 3), "#FFFFFF", 0.45))
     return pic.svg()
 
@@ -200,7 +203,7 @@ def box():
 # ------------------------------------------------------------------ the room
 
 
-ROOM_W, ROOM_H = 1520, 860
+ROOM_W, ROOM_H = 1540, 860
 
 
 def room():
