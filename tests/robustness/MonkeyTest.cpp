@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
+#include <string>
 #include <thread>
 
+#include "GameManager.h"
+#include "GameRegistry.h"
 #include "headless/HeadlessHost.h"
 #include "monkey/Monkey.h"
 #include "monkey/Watchdog.h"
@@ -23,10 +27,23 @@ rex::monkey::MonkeyReport monkeyRun(uint64_t seed, int64_t events) {
   return rex::monkey::Monkey(host, monkey).run();
 }
 
+// The monkey stays a few hundred events in each game it enters, so its run grows with them.
+int64_t eventsForEveryGame() {
+  std::set<std::string> built;
+  for (int d = 1; d <= GameManager::kDepartmentCount; ++d) {
+    for (int g = 1; g <= 5; ++g) {
+      const GameEntry* e = GameRegistry::find(d, g);
+      if (e && e->scene) built.insert(e->className);
+    }
+  }
+  return 1500 * static_cast<int64_t>(built.size() + 1);
+}
+
 TEST(Monkey, ReachesEveryScreenAndEveryBuiltGameWithoutAFault) {
-  const auto report = monkeyRun(3, 4000);
+  const int64_t events = eventsForEveryGame();
+  const auto report = monkeyRun(3, events);
   EXPECT_EQ(report.faults, std::vector<std::string>{});
-  EXPECT_EQ(report.events, 4000);
+  EXPECT_EQ(report.events, events);
   for (const char* screen : {"Intro", "HelloWorld", "ParentScene", "SecondScene", "YK_MainLayer"})
     EXPECT_GT(report.screens.count(screen), 0u) << screen;
   EXPECT_FALSE(report.gamesBuilt.empty());
