@@ -11,6 +11,7 @@
 #include "TJ/TJ_HeightLayer.h"
 #include "YK/YK_FilingCoach.h"
 #include "YK/YK_FilingLayer.h"
+#include "YK2/YK2_GlassesCoach.h"
 #include "YK2/YK2_GlassesLayer.h"
 
 namespace {
@@ -87,6 +88,7 @@ const GameEntry kGames[] = {
      .game = 2,
      .className = "YK2_GlassesLayer",
      .scene = &YK2_GlassesLayer::scene,
+     .coach = makeCoach<YK2_GlassesCoach>,
      .frame = {.backButtonTag = 5}},
     {.department = 6, .game = 3, .className = "YK2_EyeDropLayer", .frame = {.backButtonTag = 7}},
     {.department = 6,

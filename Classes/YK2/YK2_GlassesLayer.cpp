@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "YK2/YK2_GlassesLayer.h"
 
-#include "LayerFactory.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
 #include "audio/AudioEngine.h"
@@ -11,8 +10,6 @@
 #include "scene/Sprite.h"
 
 using namespace rex;
-
-const MiniGameFrame YK2_GlassesLayer::kFrame = {"YK2_GlassesLayer", kBackTag, 100, true, false};
 
 namespace {
 const Vec2 kDeskAt(568, 256);
@@ -37,14 +34,6 @@ RefPtr<FiniteTimeAction> twice(std::vector<RefPtr<FiniteTimeAction>> steps) {
   return Repeat::create(Sequence::create(std::move(steps)), 2);
 }
 }  // namespace
-
-RefPtr<YK2_GlassesLayer> YK2_GlassesLayer::create() {
-  return createLayer<YK2_GlassesLayer>();
-}
-
-RefPtr<Scene> YK2_GlassesLayer::scene() {
-  return sceneWithLayer<YK2_GlassesLayer>();
-}
 
 bool YK2_GlassesLayer::init() {
   if (!MiniGameLayer::init()) return false;
@@ -75,12 +64,12 @@ void YK2_GlassesLayer::onEnter() {
   addSprite("YK2_glasses_frame" + std::to_string((r & 1) + 1) + ".png", kFrameAt);
   picture_ = static_cast<int>(rex::random().arc4random() % kPictures) + 1;
   for (const Eye& eye : eyes_) {
-    if (Sprite* view = addSprite(viewImage(kBlurred), eye.spot, eye.viewTag, kViewZ))
+    if (Sprite* view = addSprite(viewImage(kBlurred), eye.spot, kViewZ, eye.viewTag))
       view->setUserInt(kBlurred);
   }
   addSprite("Yk2_glasses_box.png", kBoxAt);
   for (int n = 1; n <= kLensCount; ++n)
-    addSprite("YK2_glasses_L" + shape_ + std::to_string(n) + ".png", kBoxLensAt[n - 1],
+    addSprite("YK2_glasses_L" + shape_ + std::to_string(n) + ".png", kBoxLensAt[n - 1], 0,
               kFirstBoxLensTag + n - 1);
   addBackButton();
   setTouchEnabled(true);
@@ -90,17 +79,9 @@ std::string YK2_GlassesLayer::viewImage(int sharpness) const {
   return "YK2_glasses_obj" + std::to_string(picture_) + "." + std::to_string(sharpness) + ".png";
 }
 
-Sprite* YK2_GlassesLayer::addSprite(const std::string& image, Vec2 at, int tag, int z) {
-  auto sprite = Sprite::create(image);
-  if (!sprite) return nullptr;
-  sprite->setPosition(at);
-  addChild(sprite, z, tag);
-  return sprite.get();
-}
-
 void YK2_GlassesLayer::onTouchesBegan(const std::vector<Touch*>& touches) {
   if (touches.empty()) return;
-  Vec2 p = convertToNodeSpace(touches.front()->location());
+  Vec2 p = touchPoint(touches.front());
   if (touchEndsAtBackButton(p)) return;
   takeLens(p);
 }
@@ -112,8 +93,7 @@ void YK2_GlassesLayer::takeLens(Vec2 p) {
   for (int n = 1; n <= kLensCount; ++n) {
     Node* boxLens = getChildByTag(kFirstBoxLensTag + n - 1);
     if (!boxLens || !boxLens->boundingBox().containsPoint(p)) continue;
-    Sprite* lens =
-        addSprite("YK2_glasses_" + shape_ + std::to_string(n) + ".png", p, kNoTag, kDraggedZ);
+    Sprite* lens = addSprite("YK2_glasses_" + shape_ + std::to_string(n) + ".png", p, kDraggedZ);
     if (!lens) return;
     lens->setUserInt(n);
     grabbed_ = lens;
@@ -125,7 +105,7 @@ void YK2_GlassesLayer::takeLens(Vec2 p) {
 
 void YK2_GlassesLayer::onTouchesMoved(const std::vector<Touch*>& touches) {
   if (touches.empty() || !grabbed_) return;
-  moveLens(convertToNodeSpace(touches.front()->location()));
+  moveLens(touchPoint(touches.front()));
 }
 
 void YK2_GlassesLayer::moveLens(Vec2 p) {
@@ -212,8 +192,4 @@ void YK2_GlassesLayer::dropLens() {
   if (grabbed_) grabbed_->removeFromParent();
   grabbed_ = nullptr;
   clinked_ = nullptr;
-}
-
-void YK2_GlassesLayer::after(float seconds, std::function<void()> step) {
-  runAction(Sequence::create({DelayTime::create(seconds), CallFunc::create(std::move(step))}));
 }

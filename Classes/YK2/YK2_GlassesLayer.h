@@ -2,14 +2,11 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "MiniGameLayer.h"
 #include "base/Geometry.h"
-#include "base/RefPtr.h"
-#include "scene/Scene.h"
 
 namespace rex {
 class Sprite;
@@ -19,22 +16,16 @@ class Touch;
 // Glasses fitting: an empty spectacle frame on a desk, the same blurred picture through both
 // holes, three lenses in a box. The child drags lenses into the holes; for each eye one lens
 // makes the picture sharp, and a sharp eye keeps its lens. Both eyes sharp completes the game.
-class YK2_GlassesLayer : public MiniGameLayer {
+class YK2_GlassesLayer : public MiniGame<YK2_GlassesLayer> {
  public:
-  static const MiniGameFrame kFrame;
   static constexpr int kRightViewTag = 0;
   static constexpr int kLeftViewTag = 1;
   static constexpr int kFirstBoxLensTag = 2;  // box lens n (1..3) has tag 1 + n
-  static constexpr int kBackTag = 5;
   static constexpr int kLensCount = 3;
   static constexpr int kSharp = 1;     // a view's sharpness when its lens is the right one
   static constexpr int kBlurred = 3;   // every view's sharpness before a lens is placed
   static constexpr int kPictures = 7;  // pictures YK2_glasses_obj1..7
 
-  static rex::RefPtr<YK2_GlassesLayer> create();
-  static rex::RefPtr<rex::Scene> scene();
-
-  YK2_GlassesLayer() : MiniGameLayer(kFrame) {}
   // The back key, the visible area, and each eye's own shuffled lens-to-sharpness table.
   bool init();
   void onEnter() override;
@@ -63,8 +54,6 @@ class YK2_GlassesLayer : public MiniGameLayer {
   void dropLens();
   rex::Vec2 holeOf(const Eye& eye) const;
   std::string viewImage(int sharpness) const;
-  rex::Sprite* addSprite(const std::string& image, rex::Vec2 at, int tag = rex::kNoTag, int z = 0);
-  void after(float seconds, std::function<void()> step);
   bool bothSharp() const { return sharpCount_ >= 2; }
 
   std::string shape_ = "circul";

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../GameTestSupport.h"
+#include "GameRegistry.h"
+#include "GameTest.h"
 #include "YK2/YK2_GlassesLayer.h"
 #include "headless/HeadlessHost.h"
 #include "scene/Sprite.h"
@@ -34,21 +35,15 @@ constexpr const char* kApplause = "mp3/sound_guzhang.mp3";
 
 enum Eye { kLeft = 0, kRight = 1 };
 
-class GlassesGame : public gametest::HostTest {
+class GlassesGame : public gametest::GameTest {
  protected:
   void boot(uint64_t seed) {
-    host_.reset();
-    trail_.clear();
-    HeadlessOptions options;
-    options.resourceRoots.push_back(REX_RESOURCE_DIR);
+    Boot options;
     options.seed = seed;
-    options.delegate = [] { return std::make_unique<gametest::StraightToGame<Glasses, 6>>(); };
-    host_ = std::make_unique<HeadlessHost>(options);
-    frames(2);
-    ASSERT_EQ(host_->runningLayerClass(), "YK2_GlassesLayer");
+    GameTest::boot(*GameRegistry::find(6, 2), options);
+    frames(1);
   }
 
-  Node* tagged(int tag) const { return host_->findByTagPath({tag}); }
   Node* view(Eye eye) const { return tagged(kViewTags[eye]); }
   int sharpness(Eye eye) const { return view(eye)->userInt(); }
   Vec2 boxLens(int n) const { return tagged(Glasses::kFirstBoxLensTag + n - 1)->position(); }
@@ -95,14 +90,7 @@ class GlassesGame : public gametest::HostTest {
     return tried;
   }
 
-  size_t mark() { return trail_.all(*host_).size(); }
-  int effects(size_t since, const std::string& path) { return trail_.effects(*host_, since, path); }
-  bool overlayShown() const {
-    return !host_->findNodes([](Node& n) { return std::string(n.className()) == "CompletedLayer"; })
-                .empty();
-  }
-
-  gametest::EventTrail trail_;
+  bool overlayShown() const { return !overlays().empty(); }
 };
 
 TEST_F(GlassesGame, EachEyeSeesSharplyThroughExactlyOneLensAndEachLensOnce) {
@@ -143,11 +131,10 @@ TEST_F(GlassesGame, EachEyeSeesSharplyThroughExactlyOneLensAndEachLensOnce) {
 TEST_F(GlassesGame, WrongLensWobblesTheFadedInPictureAndEncouragesAfterASecond) {
   boot(4);
   std::vector<int> tried = fitUntilSharp(kLeft);
-  ASSERT_GE(tried.size(), 1u);
-  // Take the lens off again by putting a wrong one back in: find one from a fresh game.
+  ASSERT_GT(tried.size(), 1u) << "seed 4's first lens is right: take a seed with a wrong one";
+  // The same game again, with the first lens tried (a wrong one) put in first.
   boot(4);
-  int wrong = tried.size() > 1 ? tried[0] : 0;
-  if (wrong == 0) GTEST_SKIP() << "seed 4's first lens is right; the table test covers it";
+  int wrong = tried[0];
   size_t since = mark();
   carry(wrong, kLeft);
   double docked = host_->time();
@@ -250,7 +237,8 @@ TEST_F(GlassesGame, CompletesTwoSecondsAfterTheSecondSharpEyeInEitherOrder) {
     EXPECT_EQ(effects(since, kApplause), 1);
     wait(2.5);
     EXPECT_EQ(host_->runningLayerClass(), "YK_MainLayer");
-    EXPECT_EQ(trail_.scenes(*host_, since), std::vector<std::string>{"YK_MainLayer"});
+    EXPECT_EQ(scenes(since), std::vector<std::string>{"YK_MainLayer"});
+    EXPECT_EQ(leaveReason(), 2);
   }
 }
 
@@ -263,11 +251,11 @@ TEST_F(GlassesGame, BackButtonAndBackKeyLeaveAtOnceWithoutApplause) {
       down(kBackButton);
       up(kBackButton);
     } else {
-      host_->back();
+      back();
       frames(1);
     }
     wait(1.2);
-    EXPECT_EQ(host_->runningLayerClass(), "YK_MainLayer");
+    EXPECT_EQ(leaveReason(), 1);
     EXPECT_EQ(effects(since, kButtonSound), button ? 1 : 0);
     EXPECT_EQ(effects(since, kApplause), 0);
   }
