@@ -321,7 +321,10 @@ void Monkey::readEvents() {
 void Monkey::onScene(const std::string& to) {
   ++report_.sceneChanges;
   ++report_.screens[to];
-  if (steering_.isMiniGame(to)) report_.gamesVisited.insert(to);
+  if (steering_.isMiniGame(to)) {
+    report_.gamesVisited.insert(to);
+    steering_.noteVisited(to);
+  }
   screen_ = to;
   if (drawnVisits_[to] < kRenderedVisits) renderPending_ = true;
   screenSince_ = host_.frameCount();

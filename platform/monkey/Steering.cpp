@@ -25,6 +25,15 @@ constexpr int kDoorFrames = 5 * 60;
 Vec2 centre(const Rect& r) {
   return {r.midX(), r.midY()};
 }
+
+// The choices that lead somewhere not visited yet, or all of them once everything has been.
+template <class T>
+std::vector<T> unvisitedFirst(const std::vector<T>& all, const std::vector<bool>& fresh) {
+  std::vector<T> out;
+  for (size_t i = 0; i < all.size(); ++i)
+    if (fresh[i]) out.push_back(all[i]);
+  return out.empty() ? all : out;
+}
 }  // namespace
 
 Steering::Steering(HeadlessHost& host, Hand& hand, Dice& dice)
@@ -86,11 +95,19 @@ bool Steering::answerGate() {
 std::string Steering::fromCorridor() {
   const std::vector<Target> all = targets();
   std::vector<const Target*> doors;
-  for (int d : departmentsWithGames_)
-    if (const Target* t = findImage(all, "RoomChoose_room" + std::to_string(d) + ".png"))
+  std::vector<bool> fresh;
+  for (int d : departmentsWithGames_) {
+    if (const Target* t = findImage(all, "RoomChoose_room" + std::to_string(d) + ".png")) {
       doors.push_back(t);
+      bool unvisited = false;
+      for (const GameEntry* e : GameRegistry::built())
+        unvisited = unvisited || (e->department == d && !visited_.count(e->className));
+      fresh.push_back(unvisited);
+    }
+  }
   if (doors.empty()) return {};
-  hand_.tap(centre(dice_.pick(doors)->box), dice_.below(3));
+  // With more games built than a run has room for, random doors would leave some never played.
+  hand_.tap(centre(dice_.pick(unvisitedFirst(doors, fresh))->box), dice_.below(3));
   // The corridor zooms into the door and the leaves shut: a child watches.
   for (int f = 0; f < kDoorFrames && host_.runningLayerClass() == "SecondScene"; ++f)
     host_.frames(1);
@@ -106,18 +123,21 @@ std::string Steering::fromDepartment() {
   }
   // The buttons come up a few seconds after the screen: a child waits for them.
   std::vector<Node*> buttons;
+  std::vector<bool> fresh;
   for (int f = 0; f < kButtonsWaitFrames && buttons.empty(); ++f) {
     for (int i = 0; i < GameRegistry::gameCount(department); ++i) {
       Node* button = host_.findByTagPath({kFirstButtonTag + i});
       const GameEntry* game = GameRegistry::find(department, i + 1);
-      if (button && game && game->built() && button->numberOfRunningActions() == 0)
+      if (button && game && game->built() && button->numberOfRunningActions() == 0) {
         buttons.push_back(button);
+        fresh.push_back(!visited_.count(game->className));
+      }
     }
     if (buttons.empty()) host_.frames(1);
     if (host_.runningLayerClass() != "YK_MainLayer") return {};
   }
   if (buttons.empty()) return {};
-  hand_.tap(centre(worldBox(*dice_.pick(buttons))), dice_.below(3));
+  hand_.tap(centre(worldBox(*dice_.pick(unvisitedFirst(buttons, fresh)))), dice_.below(3));
   return "game button";
 }
 

@@ -19,7 +19,8 @@ class Hand;
 // enough, so that random input reaches every screen and every built mini-game: the begin
 // button (or the parent button and the grown-ups' answer) on the title, a door whose department
 // has built games in the corridor, a built game's button in a department, the back key
-// elsewhere. Every move goes through input only.
+// elsewhere; doors and buttons to games not yet visited first. Every move goes through input
+// only.
 class Steering {
  public:
   Steering(HeadlessHost& host, Hand& hand, Dice& dice);
@@ -32,6 +33,8 @@ class Steering {
   // Class names of the mini-games that are in this build.
   const std::set<std::string>& builtGames() const { return builtGames_; }
   bool isMiniGame(const std::string& screen) const { return builtGames_.count(screen) != 0; }
+  // A mini-game the run has been into, by any move.
+  void noteVisited(const std::string& game) { visited_.insert(game); }
 
  private:
   std::string fromTitle();
@@ -46,6 +49,7 @@ class Steering {
   Dice& dice_;
   std::set<std::string> builtGames_;
   std::vector<int> departmentsWithGames_;  // 1..8
+  std::set<std::string> visited_;
 };
 
 }  // namespace rex::monkey
