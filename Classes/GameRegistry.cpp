@@ -9,6 +9,8 @@
 #include "NEK/NEK_MazeLayer.h"
 #include "TJ/TJ_HeightCoach.h"
 #include "TJ/TJ_HeightLayer.h"
+#include "TJ/TJ_WeightCoach.h"
+#include "TJ/TJ_WeightLayer.h"
 #include "YK/YK_FilingCoach.h"
 #include "YK/YK_FilingLayer.h"
 #include "YK2/YK2_GlassesCoach.h"
@@ -121,7 +123,12 @@ const GameEntry kGames[] = {
      .scene = &TJ_HeightLayer::scene,
      .coach = makeCoach<TJ_HeightCoach>,
      .frame = {.backButtonTag = 17}},
-    {.department = 8, .game = 2, .className = "TJ_WeightLayer", .frame = {.backButtonTag = 6}},
+    {.department = 8,
+     .game = 2,
+     .className = "TJ_WeightLayer",
+     .scene = &TJ_WeightLayer::scene,
+     .coach = makeCoach<TJ_WeightCoach>,
+     .frame = {.backButtonTag = 6}},
     {.department = 8, .game = 3, .className = "TJ_HeartRateLayer", .frame = {.backButtonTag = 5}},
     {.department = 8,
      .game = 4,

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "TJ/TJ_CheckupSight.h"
+
 using namespace rex;
 
 namespace {
@@ -18,25 +20,8 @@ constexpr float kColumnWidth = 20;  // numbers this close to the gap's x stand o
 // every dinosaur (their heads sit up to 53 points under the picture's top).
 constexpr float kBelowPictureTop = 60;
 
-bool isDinosaur(const Thing& t) {
-  return t.image.rfind("TJ_dinasour", 0) == 0;
-}
-
-// The figure a number picture shows ("TJ_height_6.png" -> 6), if it is one.
 std::optional<int> numberOf(const Thing& t) {
-  const std::string prefix = kNumberPrefix;
-  const std::string& s = t.image;
-  if (s.rfind(prefix, 0) != 0 || s.size() != prefix.size() + 5) return std::nullopt;
-  char c = s[prefix.size()];
-  if (c < '0' || c > '9') return std::nullopt;
-  return c - '0';
-}
-
-bool allSettled(const std::vector<Thing>& things) {
-  for (const Thing& t : things) {
-    if (!t.settled()) return false;
-  }
-  return !things.empty();
+  return TJ_CheckupSight::figureOf(t, kNumberPrefix);
 }
 
 // The card whose number the ruler lacks, dragged into the gap: the gap is one more than the
@@ -62,13 +47,13 @@ std::optional<Gesture> answer(const Sight& s, const Thing& gap) {
 }  // namespace
 
 std::optional<Gesture> TJ_HeightCoach::next(const Sight& s) {
-  auto dinosaurs = s.all(isDinosaur);
+  auto dinosaurs = s.all(TJ_CheckupSight::isDinosaur);
   std::optional<Thing> stand = s.find(kStand);
   if (dinosaurs.empty() || !stand) return std::nullopt;
   const Thing& dinosaur = dinosaurs.back();
 
   if (std::optional<Thing> gap = s.find(kGap)) {
-    if (!gap->settled() || !allSettled(s.all(kCard))) return std::nullopt;
+    if (!gap->settled() || !TJ_CheckupSight::allSettled(s.all(kCard))) return std::nullopt;
     return answer(s, *gap);
   }
   if (std::optional<Thing> piece = s.find(kHeadPiece)) {

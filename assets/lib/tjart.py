@@ -102,3 +102,15 @@ def figure(size, n, font_size):
     text = sa.text(w / 2, baseline, str(n), font_size, f"url(#{gid})", sw=OW * 0.9,
                    extra='letter-spacing="0"')
     return sa.svg(w, h, gradient + text)
+
+
+def socket(size, rim, dot_step):
+    """An empty, softly glowing socket with a dashed rim and three dots: a number is missing
+    here. `rim` is the socket's shape in a picture of `size`."""
+    w, h = size
+    fill = sa.flat(rim, "#FFEAF3", 0.95)
+    dash = rim.tag(f'fill="none" stroke="{sa.shade_of(ROOM, 0.06)}" stroke-width="{OW * 0.8}" '
+                   f'stroke-dasharray="7 7" stroke-linecap="round"')
+    dots = "".join(sa.flat(sa.circle(w / 2 + dx, h / 2, 3), sa.shade_of(ROOM, 0.05), 0.9)
+                   for dx in (-dot_step, 0, dot_step))
+    return sa.svg(w, h, fill + dash + dots)

@@ -20,15 +20,9 @@ def number(n):
 
 
 def gap():
-    """An empty, softly glowing socket with a dashed rim: a number is missing here."""
+    """An empty socket on the ruler: a number is missing here."""
     w, h = tjart.GAP_SIZE
-    rim = sa.rect(10, 5, w - 20, h - 10, 14)
-    socket = sa.flat(rim, "#FFEAF3", 0.95)
-    dash = rim.tag(f'fill="none" stroke="{sa.shade_of(tjart.ROOM, 0.06)}" stroke-width="{OW * 0.8}" '
-                   f'stroke-dasharray="7 7" stroke-linecap="round"')
-    dots = "".join(sa.flat(sa.circle(w / 2 + dx, h / 2, 3.2), sa.shade_of(tjart.ROOM, 0.05), 0.9)
-                   for dx in (-11, 0, 11))
-    return sa.svg(w, h, socket + dash + dots)
+    return tjart.socket(tjart.GAP_SIZE, sa.rect(10, 5, w - 20, h - 10, 14), 11)
 
 
 def card():

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CheckupGame.h"
 #include "GameManager.h"
 #include "GameRegistry.h"
 #include "GameTest.h"
@@ -77,32 +78,10 @@ class TallDinosaurFixture : public gametest::TempResourceFolder {
 };
 
 // The game at once, as the check-up's first game button starts it.
-class HeightGame : public gametest::GameTest {
+class HeightGame : public CheckupGame {
  protected:
-  void boot(uint64_t seed, const std::string& firstRoot = "") {
-    Boot options;
-    options.seed = seed;
-    options.frameWidth = frameWidth_;
-    options.frameHeight = frameHeight_;
-    if (!firstRoot.empty()) options.firstRoots.push_back(firstRoot);
-    GameTest::boot(*GameRegistry::find(8, 1), options);
-    frames(1);
-  }
+  HeightGame() : CheckupGame(1, TJ_HeightLayer::kDinosaurTag) {}
 
-  // The first seed from 1 on that brings the dinosaur with that id.
-  void bootWith(int dinosaur, const std::string& firstRoot = "") {
-    for (uint64_t seed = 1; seed < 200; ++seed) {
-      boot(seed, firstRoot);
-      if (dinosaurId() == dinosaur) return;
-    }
-    FAIL() << "no seed brings dinosaur " << dinosaur;
-  }
-
-  Vec2 at(int tag) const { return tagged(tag)->position(); }
-  int dinosaurId() const {
-    std::string image = tagged(TJ_HeightLayer::kDinosaurTag)->imageName();
-    return image[std::string("TJ_dinasour").size()] - '0';
-  }
   int rightNumber() const { return kMeasures.at(dinosaurId()).height; }
 
   // Drags the dinosaur right from its middle until the stand takes it; the head-piece has faded
@@ -134,18 +113,7 @@ class HeightGame : public gametest::GameTest {
     ASSERT_NE(tagged(TJ_HeightLayer::kGapTag), nullptr);
   }
 
-  // Answer cards by their number.
-  std::map<int, Node*> cards() const {
-    std::map<int, Node*> out;
-    for (int j = 0; j < 3; ++j) {
-      if (Node* card = tagged(TJ_HeightLayer::kFirstAnswerTag + j)) out[card->userInt()] = card;
-    }
-    return out;
-  }
-
-  bool overlayShown() const { return !overlays().empty(); }
-
-  int frameWidth_ = 1136, frameHeight_ = 640;  // pixels
+  std::map<int, Node*> cards() const { return CheckupGame::cards(TJ_HeightLayer::kFirstAnswerTag); }
 };
 
 TEST_F(HeightGame, BackComesFirstInEveryPhaseAndLeavesWithoutCompleting) {
