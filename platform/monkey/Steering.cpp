@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "monkey/Steering.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "GameManager.h"
 #include "GameRegistry.h"
 #include "headless/HeadlessHost.h"
@@ -26,13 +29,13 @@ Vec2 centre(const Rect& r) {
   return {r.midX(), r.midY()};
 }
 
-// The choices that lead somewhere not visited yet, or all of them once everything has been.
+// The choices that lead to the games visited least so far (`visits` of each choice's game).
 template <class T>
-std::vector<T> unvisitedFirst(const std::vector<T>& all, const std::vector<bool>& fresh) {
+std::vector<T> leastVisited(const std::vector<T>& all, const std::vector<int>& visits) {
   std::vector<T> out;
   for (size_t i = 0; i < all.size(); ++i)
-    if (fresh[i]) out.push_back(all[i]);
-  return out.empty() ? all : out;
+    if (visits[i] == *std::min_element(visits.begin(), visits.end())) out.push_back(all[i]);
+  return out;
 }
 }  // namespace
 
@@ -95,19 +98,19 @@ bool Steering::answerGate() {
 std::string Steering::fromCorridor() {
   const std::vector<Target> all = targets();
   std::vector<const Target*> doors;
-  std::vector<bool> fresh;
+  std::vector<int> visits;  // of the department's least visited game
   for (int d : departmentsWithGames_) {
     if (const Target* t = findImage(all, "RoomChoose_room" + std::to_string(d) + ".png")) {
       doors.push_back(t);
-      bool unvisited = false;
+      int least = INT_MAX;
       for (const GameEntry* e : GameRegistry::built())
-        unvisited = unvisited || (e->department == d && !visited_.count(e->className));
-      fresh.push_back(unvisited);
+        if (e->department == d) least = std::min(least, visitsOf(e->className));
+      visits.push_back(least);
     }
   }
   if (doors.empty()) return {};
-  // With more games built than a run has room for, random doors would leave some never played.
-  hand_.tap(centre(dice_.pick(unvisitedFirst(doors, fresh))->box), dice_.below(3));
+  // Random doors would leave some of many built games hardly played in a run.
+  hand_.tap(centre(dice_.pick(leastVisited(doors, visits))->box), dice_.below(3));
   // The corridor zooms into the door and the leaves shut: a child watches.
   for (int f = 0; f < kDoorFrames && host_.runningLayerClass() == "SecondScene"; ++f)
     host_.frames(1);
@@ -123,22 +126,27 @@ std::string Steering::fromDepartment() {
   }
   // The buttons come up a few seconds after the screen: a child waits for them.
   std::vector<Node*> buttons;
-  std::vector<bool> fresh;
+  std::vector<int> visits;
   for (int f = 0; f < kButtonsWaitFrames && buttons.empty(); ++f) {
     for (int i = 0; i < GameRegistry::gameCount(department); ++i) {
       Node* button = host_.findByTagPath({kFirstButtonTag + i});
       const GameEntry* game = GameRegistry::find(department, i + 1);
       if (button && game && game->built() && button->numberOfRunningActions() == 0) {
         buttons.push_back(button);
-        fresh.push_back(!visited_.count(game->className));
+        visits.push_back(visitsOf(game->className));
       }
     }
     if (buttons.empty()) host_.frames(1);
     if (host_.runningLayerClass() != "YK_MainLayer") return {};
   }
   if (buttons.empty()) return {};
-  hand_.tap(centre(worldBox(*dice_.pick(unvisitedFirst(buttons, fresh)))), dice_.below(3));
+  hand_.tap(centre(worldBox(*dice_.pick(leastVisited(buttons, visits)))), dice_.below(3));
   return "game button";
+}
+
+int Steering::visitsOf(const std::string& game) const {
+  auto found = visits_.find(game);
+  return found == visits_.end() ? 0 : found->second;
 }
 
 std::string Steering::fromGame(const std::string& game, std::optional<std::string>& fault) {
