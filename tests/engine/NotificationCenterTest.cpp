@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Ref.h"
 #include "base/RefPtr.h"
 #include "core/NotificationCenter.h"
+#include "core/Observation.h"
 
 namespace rex {
 namespace {
@@ -55,6 +57,36 @@ TEST(NotificationCenter, AHandlerHoldingTheLastReferenceToItsObserverMayBeRemove
   EXPECT_TRUE(gone);
   EXPECT_EQ(centre.observerCount(), 0u);
   centre.postNotification("Contact");
+}
+
+TEST(Observation, ObservesWhileItLivesAndTwoOfOneNameAreBothCalled) {
+  auto& centre = NotificationCenter::instance();
+  int first = 0, second = 0;
+  auto a = Observation::of("Contact", [&] { ++first; });
+  {
+    auto b = Observation::of("Contact", [&] { ++second; });
+    centre.postNotification("Contact");
+    centre.postNotification("TouchIn");
+  }
+  centre.postNotification("Contact");
+  EXPECT_EQ(first, 2);
+  EXPECT_EQ(second, 1) << "called after it was destroyed";
+  a.reset();
+  EXPECT_EQ(centre.observerCount(), 0u);
+}
+
+TEST(Observation, MayBeDestroyedByItsOwnHandler) {
+  auto& centre = NotificationCenter::instance();
+  int calls = 0;
+  std::unique_ptr<Observation> self;
+  self = Observation::of("Contact", [&] {
+    ++calls;
+    self.reset();
+  });
+  centre.postNotification("Contact");
+  centre.postNotification("Contact");
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(centre.observerCount(), 0u);
 }
 
 }  // namespace
