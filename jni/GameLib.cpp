@@ -11,7 +11,7 @@
 #include "JniHostServices.h"
 #include "NativeGame.h"
 #include "core/Director.h"
-#include "headless/NodeTree.h"
+#include "debug/NodeTree.h"
 #include "scene/Scene.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "core/GLView.h"
 #include "core/InputDispatcher.h"
 #include "headless/DriverCommand.h"
-#include "headless/NodeTree.h"
+#include "debug/NodeTree.h"
 #include "headless/RecordingHostServices.h"
 #include "io/FileUtils.h"
 #include "io/SpriteFrameCache.h"

@@ -4,7 +4,7 @@
 #include "ParentGate.h"
 #include "core/Application.h"
 #include "core/Director.h"
-#include "headless/NodeTree.h"
+#include "debug/NodeTree.h"
 #include "scene/Node.h"
 
 namespace rex::monkey {

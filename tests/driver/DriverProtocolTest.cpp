@@ -8,6 +8,9 @@
 
 #include "DriverProcess.h"
 #include "TestResources.h"
+#include "debug/NodeTree.h"
+#include "scene/Node.h"
+#include "scene/Sprite.h"
 
 namespace rex::test {
 namespace {
@@ -209,9 +212,9 @@ TEST(DriverProtocol, TheGameReportsScenesMusicSettingsHostCallsAndLogs) {
 // Every node carries every field, typed as tools expect.
 void expectNodeShape(const json& node) {
   SCOPED_TRACE(node.value("class", "?"));
-  const std::set<std::string> fields = {"class",   "tag",    "z",     "x",        "y",
-                                        "box",     "anchor", "scale", "rotation", "opacity",
-                                        "visible", "image",  "text",  "actions",  "children"};
+  const std::set<std::string> fields = {
+      "class",   "tag",     "z",     "x",    "y",       "box",   "anchor", "scale",   "rotation",
+      "opacity", "visible", "image", "text", "actions", "flipX", "flipY",  "children"};
   EXPECT_EQ(keysOf(node), fields);
   EXPECT_TRUE(node["class"].is_string());
   EXPECT_TRUE(node["tag"].is_null() || node["tag"].is_number_integer());
@@ -226,6 +229,7 @@ void expectNodeShape(const json& node) {
   EXPECT_TRUE(node["image"].is_null() || node["image"].is_string());
   EXPECT_TRUE(node["text"].is_null() || node["text"].is_string());
   EXPECT_TRUE(node["actions"].is_number_integer());
+  EXPECT_TRUE(node["flipX"].is_boolean() && node["flipY"].is_boolean());
   ASSERT_TRUE(node["children"].is_array());
   for (const json& child : node["children"]) expectNodeShape(child);
 }
@@ -262,6 +266,27 @@ TEST(DriverProtocol, TreeShowsTheRunningSceneWithEveryField) {
   EXPECT_EQ((*splash)["visible"], true);
   EXPECT_EQ((*splash)["opacity"], 255);
   EXPECT_EQ((*splash)["text"], nullptr);
+  EXPECT_EQ((*splash)["flipX"], false);
+  EXPECT_EQ((*splash)["flipY"], false);
+}
+
+// A mirrored sprite says which way it is mirrored; a node that is no sprite never is.
+TEST(DriverProtocol, TreeTellsAMirroredSprite) {
+  struct Case {
+    bool x, y;
+  };
+  for (Case c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+    auto parent = rex::Node::create();
+    auto sprite = rex::Sprite::create();
+    sprite->setFlippedX(c.x);
+    sprite->setFlippedY(c.y);
+    parent->addChild(sprite);
+    json tree = rex::describeNodeTree(*parent);
+    EXPECT_EQ(tree["flipX"], false);
+    EXPECT_EQ(tree["flipY"], false);
+    EXPECT_EQ(tree["children"][0]["flipX"], c.x);
+    EXPECT_EQ(tree["children"][0]["flipY"], c.y);
+  }
 }
 
 TEST(DriverProtocol, SameSeedAndCommandsGiveTheSameReplies) {

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "headless/NodeTree.h"
+#include "debug/NodeTree.h"
 
 #include <charconv>
 
 #include "core/TransitionScene.h"
 #include "scene/Node.h"
+#include "scene/Sprite.h"
 
 namespace rex {
 
@@ -37,6 +38,7 @@ nlohmann::json describeNodeTree(Node& node) {
   Rect box = node.nodeToWorldTransform().applyToRect(Rect(0, 0, size.width, size.height));
   nlohmann::json children = nlohmann::json::array();
   forEachNodeOnStage(node, [&](Node& child) { children.push_back(describeNodeTree(child)); });
+  const auto* sprite = dynamic_cast<const Sprite*>(&node);
   return {
       {"class", node.className()},
       {"tag", node.tag() == kNoTag ? nlohmann::json() : nlohmann::json(node.tag())},
@@ -54,6 +56,8 @@ nlohmann::json describeNodeTree(Node& node) {
       {"image", textOrNull(node.imageName())},
       {"text", textOrNull(node.text())},
       {"actions", node.numberOfRunningActions()},
+      {"flipX", sprite && sprite->isFlippedX()},
+      {"flipY", sprite && sprite->isFlippedY()},
       {"children", std::move(children)},
   };
 }

@@ -11,7 +11,8 @@ class Node;
 
 // The node and its children as the driver's "tree" shows them: class, tag (null when unset),
 // z, position in the parent, bounding box in world points, anchor, scale, rotation, opacity,
-// visibility, image and text (null when none) and the number of running actions.
+// visibility, image and text (null when none), the number of running actions and whether a
+// sprite is mirrored (flipX, flipY; false for any other node).
 // During a transition the transition scene's children are the outgoing and incoming scenes.
 nlohmann::json describeNodeTree(Node& node);
 
