@@ -78,10 +78,11 @@ int runHeadless(HeadlessOptions options, const std::vector<std::string>& args) {
     return 2;
   }
   std::optional<uint64_t> seed = options.seed;
+  const std::string game = options.startGame;
   HeadlessHost host(std::move(options));
   Pilot pilot;
   Tour tour(pilot, reporting(limit, seed));
-  pilot.start(tour.run());
+  pilot.start(game.empty() ? tour.run() : tour.runGame(game));
   // Every wait of the round times out by itself; this only guards against a wait that never
   // ends, with room for 24 games at their limit.
   const double longest = kShellSeconds + 24 * limit;

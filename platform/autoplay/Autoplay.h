@@ -14,7 +14,8 @@ namespace rex::autoplay {
 class Pilot;
 class Tour;
 
-// rexclinic --headless --autoplay [--time-limit S]: plays the tour in virtual time and prints
+// rexclinic --headless --autoplay [--time-limit S]: plays the tour in virtual time (with --game
+// CLASS: that game only, started straight away) and prints
 // one line per game on standard output ("CLASS seed=N seconds=S", or "CLASS seed=N FAILED
 // after S s: why"). The status: 0 when every built game completed, 1 otherwise, 2 for bad
 // arguments.

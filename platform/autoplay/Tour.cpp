@@ -105,17 +105,29 @@ Script Tour::waitForButtons(int department) {
 }
 
 Script Tour::playGame(int department, int gameNumber) {
-  std::string game = GameRegistry::find(department, gameNumber)->className;
+  const GameEntry& row = *GameRegistry::find(department, gameNumber);
   auto button = pilot_.look().all([&](const Thing& t) { return isGameButton(t, gameNumber); });
-  if (button.empty()) throw Failure("no button for " + game);
+  if (button.empty()) throw Failure(std::string("no button for ") + row.className);
   co_await pilot_.tap(button.back().centre());
+  co_await playShowingGame(row);
+  co_await waitForButtons(department);
+}
+
+Script Tour::runGame(std::string className) {
+  const GameEntry* row = GameRegistry::findClass(className.c_str());
+  if (!row || !row->built()) throw Failure(className + " is not a built mini-game");
+  co_await playShowingGame(*row);
+}
+
+Script Tour::playShowingGame(const GameEntry& row) {
+  std::string game = row.className;
   co_await pilot_.until([&](const Sight& s) { return s.showing(game); }, kScreenWait,
                         game + " to start");
 
   GameResult result;
   result.className = game;
   double start = pilot_.now();
-  CoachFactory coachFor = GameRegistry::find(department, gameNumber)->coach;
+  CoachFactory coachFor = row.coach;
   if (!coachFor) {
     result.failure = "it has no coach (add one to its row in Classes/GameRegistry.cpp)";
   } else {
@@ -137,7 +149,6 @@ Script Tour::playGame(int department, int gameNumber) {
   if (!result.completed) pilot_.back();
   co_await pilot_.until([](const Sight& s) { return s.showing("YK_MainLayer"); }, kScreenWait,
                         "the department after " + game);
-  co_await waitForButtons(department);
 }
 
 }  // namespace rex::autoplay

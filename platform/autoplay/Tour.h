@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameRegistry.h"
 #include "autoplay/Pilot.h"
 #include "autoplay/Script.h"
 #include "coach/Coach.h"
@@ -33,12 +34,17 @@ class Tour {
   Tour(Pilot& pilot, TourOptions options);
 
   Script run();
+  // One game only, which the host has started straight away: played, and left to its
+  // department.
+  Script runGame(std::string className);
   const std::vector<GameResult>& results() const { return results_; }
   bool allCompleted() const;
 
  private:
   Script enterDepartment(int department);
   Script playGame(int department, int gameNumber);
+  // From the game coming up to its department screen after it.
+  Script playShowingGame(const GameEntry& row);
   Script followCoach(Coach& coach);
   Script tapImage(std::string image, std::string what);
   Script waitForButtons(int department);

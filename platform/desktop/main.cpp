@@ -71,6 +71,7 @@ void printUsage(std::FILE* to) {
       "  --seed N         seed for every random draw\n"
       "  --autoplay       the game plays itself, in the window too (see the headless mode)\n"
       "  --list-games     print the class of every mini-game in this build, one a line\n"
+      "  --game CLASS     headless: start straight in that mini-game\n"
       "headless modes:\n");
   for (const ModeEntry& m : kHeadlessModes) std::fprintf(to, "  %-15s  %s\n", m.flag, m.help);
 }
@@ -105,8 +106,26 @@ std::string resourceFolder(const CommandLine& cl) {
   return cl.resources;
 }
 
+// Takes "--game CLASS" out of the arguments. False, with a message, when its class is not a
+// mini-game of this build.
+bool takeStartGame(std::vector<std::string>& args, std::string& game) {
+  auto it = std::find(args.begin(), args.end(), "--game");
+  if (it == args.end()) return true;
+  const GameEntry* row =
+      it + 1 == args.end() ? nullptr : GameRegistry::findClass((it + 1)->c_str());
+  if (!row || !row->built()) {
+    std::fprintf(stderr, "rexclinic: --game needs the class of a built mini-game (--list-games)\n");
+    return false;
+  }
+  game = row->className;
+  args.erase(it, it + 2);
+  return true;
+}
+
 int runHeadless(const CommandLine& cl) {
   std::vector<std::string> rest = cl.rest;
+  std::string game;
+  if (!takeStartGame(rest, game)) return 2;
   for (const ModeEntry& m : kHeadlessModes) {
     auto it = std::find(rest.begin(), rest.end(), m.flag);
     if (it == rest.end()) continue;
@@ -117,6 +136,7 @@ int runHeadless(const CommandLine& cl) {
     options.frameHeight = cl.height;
     if (!cl.language.empty()) options.language = cl.language;
     if (cl.seed) options.seed = *cl.seed;
+    options.startGame = game;
     return m.run(std::move(options), rest);
   }
   std::fprintf(stderr, "rexclinic: --headless needs a mode (see --help)\n");

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "AppDelegate.h"
+#include "GameRegistry.h"
 #include "audio/AudioEngine.h"
 #include "audio/NullAudioBackend.h"
 #include "audio/RecordingAudioBackend.h"
@@ -17,9 +18,10 @@
 #include "core/Director.h"
 #include "core/GLView.h"
 #include "core/InputDispatcher.h"
-#include "headless/DriverCommand.h"
 #include "debug/NodeTree.h"
+#include "headless/DriverCommand.h"
 #include "headless/RecordingHostServices.h"
+#include "headless/StraightToGame.h"
 #include "io/FileUtils.h"
 #include "io/SpriteFrameCache.h"
 #include "io/TextureCache.h"
@@ -140,7 +142,14 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
                       static_cast<float>(options_.frameHeight));
   director.setOpenGLView(view_.get());
 
-  auto delegate = options_.delegate ? options_.delegate() : std::make_unique<AppDelegate>();
+  std::unique_ptr<ApplicationDelegate> delegate;
+  const GameEntry* game = GameRegistry::findClass(options_.startGame.c_str());
+  if (options_.delegate)
+    delegate = options_.delegate();
+  else if (game && game->built())
+    delegate = std::make_unique<StraightToGame>(*game);
+  else
+    delegate = std::make_unique<AppDelegate>();
   Application::instance().run(std::move(delegate));
 }
 

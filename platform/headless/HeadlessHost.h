@@ -38,6 +38,8 @@ struct HeadlessOptions {
   std::set<std::string> missingMethods;
   // Makes the application delegate; default: the game's.
   std::function<std::unique_ptr<ApplicationDelegate>()> delegate;
+  // With no delegate: the built mini-game of this class, straight away (see StraightToGame).
+  std::string startGame;
 };
 
 // Runs the game without a window, the way a phone host would start it, in virtual time: every

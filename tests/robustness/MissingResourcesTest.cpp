@@ -3,7 +3,9 @@
 // monkey (drawing the screens it comes to) run on a damaged copy of the resource folder. Neither
 // may crash or trip a sanitizer; the monkey finds no fault (every mini-game it enters still leaves
 // with the back key, the settings survive), and a screen that came up without its files said so in
-// the log.
+// the log. A mini-game's files are tried on that game alone, started straight away, so that the
+// runs grow with the number of games and not with its square; the shell's files on the whole
+// game.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -15,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameRegistry.h"
 #include "Program.h"
 #include "ResourceGroups.h"
 #include "base/Log.h"
@@ -25,6 +28,7 @@ namespace robustness {
 namespace {
 
 constexpr const char* kMonkeyEvents = "3000";
+constexpr const char* kGameMonkeyEvents = "600";  // started in the game, which it soon leaves
 
 class MissingResources : public ::testing::TestWithParam<ResourceGroup> {
  protected:
@@ -45,13 +49,24 @@ TEST_P(MissingResources, TheGameLogsAndGoesOnAndEveryGameStillLeaves) {
   copy_ = makeTempFolder("rex-damaged");
   damagedCopy(REX_RESOURCE_DIR, group, files, copy_);
 
-  const Ending play = runGame(
-      {"--headless", "--autoplay", "--seed", "1", "--time-limit", "30", "--resources", copy_});
+  const GameEntry* game = GameRegistry::findClass(group.className.c_str());
+  const bool oneGame = game && game->built();
+  std::vector<std::string> start;
+  if (oneGame) start = {"--game", group.className};
+  auto args = [&](std::vector<std::string> mode) {
+    std::vector<std::string> all = {"--headless"};
+    all.insert(all.end(), mode.begin(), mode.end());
+    all.insert(all.end(), start.begin(), start.end());
+    all.insert(all.end(), {"--resources", copy_});
+    return all;
+  };
+
+  const Ending play = runGame(args({"--autoplay", "--seed", "1", "--time-limit", "30"}));
   // 1: a game could not be completed without its files; anything else is a crash.
   EXPECT_TRUE(play.exited && (play.status == 0 || play.status == 1)) << play.describe();
 
-  const Ending monkey = runGame({"--headless", "--monkey", kMonkeyEvents, "--seed", "11",
-                                 "--allow-asserts", "--render", "--log", "--resources", copy_});
+  const Ending monkey = runGame(args({"--monkey", oneGame ? kGameMonkeyEvents : kMonkeyEvents,
+                                      "--seed", "11", "--allow-asserts", "--render", "--log"}));
   ASSERT_TRUE(monkey.exited && monkey.status == 0) << monkey.describe();
   const nlohmann::json report = nlohmann::json::parse(monkey.out);
   EXPECT_GT(report["rendered"], 0) << "no frame was drawn: pictures were never decoded";

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "GameTest.h"
 
-#include "StraightToGame.h"
 #include "YK_MainLayer.h"
+#include "headless/StraightToGame.h"
 #include "scene/Node.h"
 
 namespace gametest {
@@ -16,7 +16,7 @@ void GameTest::boot(const GameEntry& game, const Boot& options) {
   host.seed = options.seed;
   host.frameWidth = options.frameWidth;
   host.frameHeight = options.frameHeight;
-  host.delegate = [&game] { return std::make_unique<StraightToGame>(game); };
+  host.delegate = [&game] { return std::make_unique<rex::StraightToGame>(game); };
   host_ = std::make_unique<rex::HeadlessHost>(host);
   frames(1);
   ASSERT_EQ(host_->runningLayerClass(), game.className);

@@ -4,10 +4,10 @@
 #include "AppDelegate.h"
 #include "GameRegistry.h"
 
-namespace gametest {
+namespace rex {
 
 // Boots straight into one mini-game of the registry, as its department's game button starts it
-// (the department chosen, no transition).
+// (the department chosen, no transition): for tests, and for runs that look at one game.
 class StraightToGame : public AppDelegate {
  public:
   explicit StraightToGame(const GameEntry& game) : game_(game) {}
@@ -17,4 +17,4 @@ class StraightToGame : public AppDelegate {
   const GameEntry& game_;
 };
 
-}  // namespace gametest
+}  // namespace rex

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "StraightToGame.h"
+#include "headless/StraightToGame.h"
 
 #include "GameManager.h"
 #include "core/Director.h"
 #include "core/GLView.h"
 
-namespace gametest {
+namespace rex {
 
 bool StraightToGame::applicationDidFinishLaunching() {
-  rex::Director& director = rex::Director::instance();
-  if (rex::GLView* view = director.glView())
+  Director& director = Director::instance();
+  if (GLView* view = director.glView())
     view->setDesignResolutionSize(kDesignWidth, kDesignHeight, kScreenPolicy);
   director.setAnimationInterval(1.0 / 60);
   GameManager::shareGameManger()->setGameIndex(game_.department);
@@ -17,4 +17,4 @@ bool StraightToGame::applicationDidFinishLaunching() {
   return true;
 }
 
-}  // namespace gametest
+}  // namespace rex
