@@ -3,6 +3,7 @@
 
     check_manifest.py --resources build/Resources --classes HelloWorld SecondScene ...
     check_manifest.py --resources build/Resources --all
+    check_manifest.py --rows-json rows.json     the rows as JSON, for other readers
 
 Every manifest row used by one of the classes (or by "*") must be present and meet its rules;
 the rule syntax is described at the top of the manifest. Prints one line per problem and exits
@@ -10,6 +11,7 @@ with status 1 if there is any.
 """
 
 import argparse
+import json
 import subprocess
 import os
 import plistlib
@@ -338,9 +340,11 @@ def _fixture_faults(fixture):
 
 def main(argv=None):
     p = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    p.add_argument("--resources", required=True, help="the built resource folder")
+    p.add_argument("--resources", help="the built resource folder")
+    p.add_argument("--rows-json", metavar="FILE",
+                   help="write the rows (kind, name, classes) as JSON to FILE and stop")
     p.add_argument("--manifest", default=os.path.join(REPO, "assets", "manifest.tsv"))
-    which = p.add_mutually_exclusive_group(required=True)
+    which = p.add_mutually_exclusive_group()
     which.add_argument("--classes", nargs="+", help="classes whose files must be there")
     which.add_argument("--all", action="store_true", help="every row of the manifest")
     p.add_argument("--games-of", metavar="PROGRAM",
@@ -351,6 +355,13 @@ def main(argv=None):
     except (OSError, ManifestError) as e:
         print(f"error: {e}", file=sys.stderr)
         return 2
+    if args.rows_json:
+        with open(args.rows_json, "w", encoding="utf-8") as out:
+            json.dump([{"kind": r.kind, "name": r.name, "classes": r.classes} for r in rows], out,
+                      indent=1)
+        return 0
+    if not args.resources or not (args.classes or args.all):
+        p.error("--resources and one of --classes or --all are needed")
     classes = {c for arg in args.classes or [] for c in arg.split(",") if c}
     if args.games_of:
         try:

@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "GameRegistry.h"
 #include "io/PlistReader.h"
 
@@ -25,28 +27,13 @@ struct Row {
   std::vector<std::string> classes;
 };
 
-std::vector<std::string> split(const std::string& s, char by) {
-  std::vector<std::string> out;
-  std::stringstream in(s);
-  for (std::string part; std::getline(in, part, by);) {
-    size_t a = part.find_first_not_of(' '), b = part.find_last_not_of(' ');
-    if (a != std::string::npos) out.push_back(part.substr(a, b - a + 1));
-  }
-  return out;
-}
-
+// The manifest's rows, read by the build's manifest tool (the one reader of the manifest).
 const std::vector<Row>& manifest() {
   static const std::vector<Row> rows = [] {
     std::vector<Row> out;
-    std::ifstream in(REX_MANIFEST);
-    for (std::string line; std::getline(in, line);) {
-      if (line.empty() || line[0] == '#') continue;
-      std::vector<std::string> cols;
-      std::stringstream fields(line);
-      for (std::string c; std::getline(fields, c, '\t');) cols.push_back(c);
-      if (cols.size() < 3 || cols[0] == "kind") continue;
-      out.push_back({cols[0], cols[1], split(cols[2], ',')});
-    }
+    std::ifstream in(REX_MANIFEST_ROWS);
+    for (const nlohmann::json& row : nlohmann::json::parse(in))
+      out.push_back({row["kind"], row["name"], row["classes"].get<std::vector<std::string>>()});
     return out;
   }();
   return rows;
