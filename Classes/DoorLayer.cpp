@@ -32,8 +32,8 @@ bool DoorLayer::init() {
   const float w = visibleSize_.width, ox = visibleOrigin_.x;
   const float y = visibleOrigin_.y + visibleSize_.height * 0.5f;
 
-  auto left = Sprite::create(SecondScene::kLeftLeafImage);
-  auto right = Sprite::create(SecondScene::kRightLeafImage);
+  auto left = SecondScene::makeLeaf(true);
+  auto right = SecondScene::makeLeaf(false);
   if (left) {
     left->setPosition(ox + w * 0.5f - kLeafTravel, y);
     addChild(left);

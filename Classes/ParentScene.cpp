@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Bleed.h"
 #include "HostCalls.h"
 #include "LayerFactory.h"
 #include "Navigation.h"
@@ -36,6 +37,8 @@ bool ParentScene::init() {
   auto background = Sprite::create("bg.png");
   if (background) {
     background->setPosition(VisibleRect::center());
+    // The page's buttons are laid out by its 1136 x 640 size: its bleed is a picture of its own.
+    Bleed::addBehind(*background, "bg_bleed.png");
     addChild(background, 0, kBackgroundTag);
   }
   addCancelButton();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "SecondScene.h"
 
+#include "Bleed.h"
 #include "GameManager.h"
 #include "LayerFactory.h"
 #include "Navigation.h"
@@ -68,12 +69,16 @@ bool SecondScene::init() {
   visibleOrigin_ = director.visibleOrigin();
   const Vec2 middle = visibleOrigin_ + Vec2(visibleSize_.width, visibleSize_.height) * 0.5f;
 
+  // The zoom is anchored on the pictures' 1136 x 640 size, so their bleed zooms with them as
+  // children.
   if (auto corridor = Sprite::create("RoomChoose_bg1.png")) {
     corridor->setPosition(middle);
+    Bleed::addBehind(*corridor, kCorridorBleedImage);
     addChild(corridor, 0, kCorridorTag);
   }
   if (auto overlay = Sprite::create("RoomChoose_bg2.png")) {
     overlay->setPosition(middle);
+    Bleed::addBehind(*overlay, kOverlayBleedImage);
     addChild(overlay, 0, kOverlayTag);
   }
   if (auto back = Sprite::create("Fi_back.png")) {
@@ -85,14 +90,12 @@ bool SecondScene::init() {
   return true;
 }
 
-// The rooms stand at their corridor points, counted from the overlay's left edge.
+// The rooms stand at their corridor points, in the overlay's own space (the touch test uses it).
 void SecondScene::addRooms(Node* overlay) {
-  const float left = overlay->position().x - overlay->contentSize().width * 0.5f;
   for (int n = 1; n <= kRoomCount; ++n) {
     auto room = Sprite::create("RoomChoose_room" + std::to_string(n) + ".png");
     if (!room) continue;
-    const Vec2 point = kRooms[n - 1].point;
-    room->setPosition(point.x - left, point.y);
+    room->setPosition(overlay->convertToNodeSpace(kRooms[n - 1].point));
     room->setScale(kRoomScale);
     overlay->addChild(room, 0, kFirstRoomTag + n - 1);
   }
@@ -169,8 +172,8 @@ void SecondScene::zoomInto(int n) {
 void SecondScene::closeDoor() {
   const float w = visibleSize_.width, ox = visibleOrigin_.x;
   const float y = visibleOrigin_.y + visibleSize_.height * 0.5f;
-  auto left = Sprite::create(kLeftLeafImage);
-  auto right = Sprite::create(kRightLeafImage);
+  auto left = makeLeaf(true);
+  auto right = makeLeaf(false);
   AudioEngine::instance().playEffect(kDoorSound);
   if (left) {
     addChild(left, kLeafZOrder);
@@ -189,6 +192,14 @@ void SecondScene::closeDoor() {
                                         Vec2(ox + w * 0.5f + kLeafTravel - kRightLeafOverlap, y)),
                          3)}));
   }
+}
+
+RefPtr<Sprite> SecondScene::makeLeaf(bool left) {
+  auto leaf = Sprite::create(left ? kLeftLeafImage : kRightLeafImage);
+  if (leaf)
+    Bleed::addBeside(*leaf, left ? kLeftLeafSideImage : kRightLeafSideImage,
+                     left ? Bleed::Side::Left : Bleed::Side::Right);
+  return leaf;
 }
 
 void SecondScene::goToGame() {

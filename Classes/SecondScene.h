@@ -10,8 +10,9 @@
 #include "scene/Scene.h"
 
 namespace rex {
+class Sprite;
 class Touch;
-}
+}  // namespace rex
 
 // The corridor of the eight department doors. A touched door zooms the corridor into itself,
 // the door leaves slide shut, and the department's screen follows under opening leaves.
@@ -22,6 +23,10 @@ class SecondScene : public rex::Layer {
   static constexpr const char* kDoorSound = "mp3/sound_door.mp3";
   static constexpr const char* kLeftLeafImage = "RoomChoose_door1.png";
   static constexpr const char* kRightLeafImage = "RoomChoose_door2.png";
+  static constexpr const char* kLeftLeafSideImage = "RoomChoose_door1_side.png";
+  static constexpr const char* kRightLeafSideImage = "RoomChoose_door2_side.png";
+  static constexpr const char* kCorridorBleedImage = "RoomChoose_bleed1.png";
+  static constexpr const char* kOverlayBleedImage = "RoomChoose_bleed2.png";
   static constexpr int kCorridorTag = 100;
   static constexpr int kOverlayTag = 101;
   static constexpr int kBackTag = 99;
@@ -30,6 +35,9 @@ class SecondScene : public rex::Layer {
 
   static rex::RefPtr<SecondScene> create();
   static rex::RefPtr<rex::Scene> scene();
+  // A door leaf (left or right) with the wall beside it, for the closing and the opening doors;
+  // null when the leaf's picture is missing.
+  static rex::RefPtr<rex::Sprite> makeLeaf(bool left);
 
   bool init();
   void onEnter() override;

@@ -24,9 +24,9 @@ BALL_RADIUS = 21.0  # balls 1 and 2 start 44 points apart, so a ball is at most 
 # fingers, though the ball itself is 42 across.
 GRAB_RADIUS = 40.0
 
-# The game starts the balls at the layer points (516, 286), (560, 286) and (607, 340) on every
-# screen, while the picture's centre sits at height h/2: 320 on the design screen, 262 on a
-# 19.5:9 one. So the chamber must hold them from 34 below to 78 above its centre's height.
+# The game starts the balls at the layer points (516, 286), (560, 286) and (607, 340), and the
+# picture's centre lies at (568, 320) on every screen, so the chamber must hold them from 34
+# below to 20 above its centre's height.
 
 # Inner edges of the maze inside the head. The chamber ends short of the head's left side, so
 # the way reads as a path: along the chamber, down the shaft, back along the bottom.
@@ -35,7 +35,7 @@ CHAMBER_LEFT = -250.0
 TOP, BOTTOM = 125.0, -192.0
 SHELF_Y = -69.0  # centre line of the shelf: the chamber's floor and the bottom corridor's roof
 SHELF_END = 228.0  # centre of the shelf's round right end
-EXIT_END = -720.0  # the tube runs off the picture's left edge to here
+EXIT_END = -800.0  # the tube runs off the left edge of every screen (21:9 shows 764 left of the centre)
 TOP_CORNER, BOTTOM_CORNER = 90.0, 64.0  # radii of the frame's centre line
 CHAMBER_CORNER = 70.0
 

@@ -15,6 +15,7 @@ a screen point into the picture's SVG point, which keeps the art registered with
 
 import math
 
+import bleed
 import dino
 import palette
 import props
@@ -614,6 +615,7 @@ def lamp_light():
 # ------------------------------------------------------------------ the room
 
 ROOM_W, ROOM_H = 1280, 720  # the design area sits in the middle (origin at (72, 40))
+ROOM_MX, ROOM_MY = bleed.margin(ROOM_W, ROOM_H)  # the room runs on this far into the bleed
 
 
 def room():
@@ -632,23 +634,25 @@ def room():
         kw.setdefault("hl_opacity", 0.3)
         return a.draw(shape, s(colour, amount), outline=False, **kw)
 
-    pic.add(f'<rect width="{ROOM_W}" height="{ROOM_H}" fill="{wall}"/>')
-    for row in range(0, ROOM_H, 80):  # soft square tiles
-        for col in range(0, ROOM_W, 80):
+    mx, my = ROOM_MX, ROOM_MY
+    pic.add(f'<rect x="{-mx}" y="{-my}" width="{ROOM_W + 2 * mx}" height="{ROOM_H + 2 * my}" fill="{wall}"/>')
+    for row in range(-80, ROOM_H + my, 80):  # soft square tiles
+        for col in range(-160, ROOM_W + mx, 80):
             if (row // 80 + col // 80) % 2 == 0:
                 pic.add(f'<rect x="{col + 4}" y="{row + 4}" width="72" height="72" rx="14" fill="{tile}" '
                         f'opacity="0.45"/>')
     floor_y = oy + 560
-    pic.add(f'<rect x="0" y="{floor_y}" width="{ROOM_W}" height="{ROOM_H - floor_y}" '
+    pic.add(f'<rect x="{-mx}" y="{floor_y}" width="{ROOM_W + 2 * mx}" height="{ROOM_H + my - floor_y}" '
             f'fill="{a.mix(teal, "#F2DDBD", 0.55)}" opacity="0.7"/>',
-            f'<rect x="0" y="{floor_y - 6}" width="{ROOM_W}" height="8" rx="4" fill="#FFFFFF" opacity="0.7"/>')
+            f'<rect x="{-mx}" y="{floor_y - 6}" width="{ROOM_W + 2 * mx}" height="8" rx="4" fill="#FFFFFF" '
+            f'opacity="0.7"/>')
     # The big lamp over the chair lights the patient from above.
     pic.add(a.glow(ROOM_W / 2, oy + 250, 560, "#FFFFFF", 0.55))
     lx = ox + 90
     pic.add(piece(a.ellipse(lx, oy + 60, 92, 54), "#B8C7D4", 0.3),
             piece(a.ellipse(lx, oy + 72, 70, 38), "#FFF3B0", 0.15, shade=False),
             a.glow(lx, oy + 110, 130, "#FFF6CF", 0.6),
-            f'<rect x="{lx - 8}" y="0" width="16" height="{oy + 16}" rx="8" fill="{s("#B8C7D4")}"/>')
+            f'<rect x="{lx - 8}" y="{-my}" width="16" height="{oy + my + 16}" rx="8" fill="{s("#B8C7D4")}"/>')
     # A poster of a happy tooth on the left wall, a shelf with a cup of toothbrushes on the right.
     px, py = ox + 18, oy + 250
     pic.add(piece(a.rect(px - 60, py, 150, 180, 20), "#FFFFFF", 0.2, shade_depth=6, highlight=False),
@@ -668,4 +672,4 @@ def room():
                       (ox + 1050, oy + 450, 9), (ox + 990, oy + 180, 12), (ox + 160, oy + 160, 11)):
         pic.add(f'<circle cx="{bx}" cy="{by}" r="{r}" fill="#FFFFFF" opacity="0.55"/>'
                 f'<circle cx="{bx - r * 0.35:.1f}" cy="{by - r * 0.35:.1f}" r="{r * 0.3:.1f}" fill="#FFFFFF"/>')
-    return pic.svg()
+    return bleed.around(ROOM_W, ROOM_H, "".join(pic.parts), "".join(pic.defs))

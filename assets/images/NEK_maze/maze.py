@@ -9,6 +9,7 @@ and unoutlined; the head, the walls and the balls carry the outline.
 import math
 import sys
 
+import bleed
 import nekmaze as nm
 import palette
 import shellart as sa
@@ -51,11 +52,13 @@ def soft(colour, amount=0.3):
 
 
 def room():
-    body = [sa.vgradient(0, 0, W, FLOOR_LINE, WALL_TOP, WALL_LOW)]
+    """The playroom, out into the bleed (mx, my beyond the picture's sides) for every screen."""
+    mx, my = bleed.margin(W, H)
+    body = [bleed.vgradient(-mx, W + mx, -my, FLOOR_LINE, WALL_TOP, WALL_LOW, 0, FLOOR_LINE)]
     body.append(sa.glow(W / 2, 300, 560, "#FFFFFF", 0.4))
     # A quiet pattern of stars and dots on the wall.
-    for row in range(10):
-        for col in range(21):
+    for row in range(-2, 10):
+        for col in range(-3, 24):
             x = col * 64 + (32 if row % 2 else 0)
             y = 30 + row * 56
             if y > FLOOR_LINE - 150:
@@ -65,14 +68,15 @@ def room():
             else:
                 body.append(sa.flat(sa.circle(x, y, 3), "#FFFFFF", 0.45))
     # The dado and its rail.
-    body.append(sa.flat(sa.rect(0, FLOOR_LINE - 130, W, 130), sa.mix(ROOM, "#FFFFFF", 0.6)))
-    body.append(sa.flat(sa.rect(0, FLOOR_LINE - 136, W, 10, 5), "#FFFFFF", 0.75))
-    body.append(sa.vgradient(0, FLOOR_LINE, W, H - FLOOR_LINE, FLOOR_TOP, FLOOR_LOW))
-    body.append(sa.flat(sa.rect(0, FLOOR_LINE, W, 8), sa.shade_of(FLOOR_TOP, 0.05)))
-    for k in range(-4, 18):
+    body.append(sa.flat(sa.rect(-mx, FLOOR_LINE - 130, W + 2 * mx, 130), sa.mix(ROOM, "#FFFFFF", 0.6)))
+    body.append(sa.flat(sa.rect(-mx, FLOOR_LINE - 136, W + 2 * mx, 10, 5), "#FFFFFF", 0.75))
+    body.append(bleed.vgradient(-mx, W + mx, FLOOR_LINE, H + my, FLOOR_TOP, FLOOR_LOW, FLOOR_LINE, H))
+    body.append(sa.flat(sa.rect(-mx, FLOOR_LINE, W + 2 * mx, 8), sa.shade_of(FLOOR_TOP, 0.05)))
+    run = (H + my - FLOOR_LINE - 8) / (H - FLOOR_LINE - 8)  # the boards run on to the bleed's edge
+    for k in range(-7, 21):
         x_top = W / 2 + (k - 7) * 110
-        x_bot = W / 2 + (k - 7) * 190
-        body.append(f'<path d="M{x_top:.0f},{FLOOR_LINE + 8} L{x_bot:.0f},{H}" stroke="#FFFFFF" '
+        x_bot = x_top + (k - 7) * 80 * run
+        body.append(f'<path d="M{x_top:.0f},{FLOOR_LINE + 8} L{x_bot:.1f},{H + my}" stroke="#FFFFFF" '
                     f'stroke-opacity="0.35" stroke-width="3"/>')
     body.append(bunting())
     body.append(rainbow(1196, 236))
@@ -86,8 +90,11 @@ def room():
 def bunting():
     """A garland of little flags across the top of the wall, behind the head."""
     colours = ["#FF8C8C", "#FFD166", "#8CC9F0", "#9ADB8B", "#C3A6E0"]
-    parts = ['<path d="M-10,30 Q320,78 640,52 Q960,26 1290,70" fill="none" stroke="#FFFFFF" '
-             'stroke-opacity="0.8" stroke-width="4"/>']
+    parts = ['<path d="M-170,60 Q-90,8 -10,30 Q320,78 640,52 Q960,26 1290,70 Q1370,92 1450,40" '
+             'fill="none" stroke="#FFFFFF" stroke-opacity="0.8" stroke-width="4"/>']
+    for i, (x, y) in enumerate(((-120, 36), (-64, 26), (1344, 80), (1400, 70))):  # in the bleed
+        flag = sa.poly_round([(x - 17, y), (x + 17, y), (x, y + 34)], 5)
+        parts.append(sa.flat(flag, soft(colours[(i + 2) % len(colours)], 0.35)))
     for i in range(24):
         t = i / 23
         x = -10 + t * 1300
@@ -259,7 +266,8 @@ def maze_floor():
     x1, y1 = P(-nm.HEAD_HALF_W + nm.HEAD_BOTTOM_CORNER, nm.BOTTOM - c)
     parts = [sa.flat(sa.rect(x0, y0, x1 - x0, y1 - y0), TUBE)]
     # Soft stripes inside the tube, so it reads as a tunnel the balls roll out through.
-    for x in range(int(x0) + 30, int(P(-nm.HEAD_HALF_W, 0)[0]) - 10, 46):
+    # Counted back from the head, so they keep their places however far the tube runs.
+    for x in range(int(P(-nm.HEAD_HALF_W, 0)[0]) - 46, int(x0) + 29, -46):
         parts.append(f'<path d="M{x},{fmt(y0 + 14)} L{x - 16},{fmt(y1 - 14)}" stroke="#FFFFFF" '
                      f'stroke-width="10" stroke-linecap="round" opacity="0.7"/>')
     panel = nm.frame_line() + [(nm.EXIT_END, nm.SHELF_Y)]
@@ -320,7 +328,7 @@ def exit_arrows():
 def background():
     body = room() + shoulders() + ears() + crest() + head() + face()
     body += maze_floor() + route_dots() + exit_arrows() + walls()
-    return sa.svg(W, H, body)
+    return bleed.around(W, H, body)
 
 
 # ---------------------------------------------------------------- the balls

@@ -1,18 +1,19 @@
 """TJ_height_bg.svg: the check-up room of the height game, calm and pink.
 
-The game centres it at (ox + w / 2, h / 2), so on the 1136 x 640 design screen it reaches 72
-points past each side and 40 above and below; on wide screens it shows lower (the floor line
-sinks by up to 58 points), which the floor's depth allows for. Nothing in it has an outline:
-what the child can touch must stand out.
+Drawn for 1280 x 720 around the design area and carried on into the bleed that wider and
+taller screens show (more wall, garland and floor). Nothing in it has an outline: what the
+child can touch must stand out.
 """
 
 import math
 import sys
 
+import bleed
 import shellart as sa
 import tjart
 
 W, H = 1280, 720
+MX, MY = bleed.margin(W, H)
 WALL_TOP, WALL_LOW = "#FCD7E7", "#F9C1D9"
 PANEL = tjart.ROOM
 FLOOR, FLOOR_FAR = "#F6DCCF", "#EFCDBE"
@@ -29,10 +30,10 @@ def Y(y):
 
 
 def wall():
-    parts = [sa.vgradient(0, 0, W, Y(FLOOR_LINE), WALL_TOP, WALL_LOW)]
+    parts = [bleed.vgradient(-MX, W + MX, -MY, Y(FLOOR_LINE), WALL_TOP, WALL_LOW, 0, Y(FLOOR_LINE))]
     # A quiet pattern of little crosses and dots.
-    for row in range(9):
-        for col in range(22):
+    for row in range(-2, 9):
+        for col in range(-3, 25):
             x = col * 64 + (32 if row % 2 else 0) - 10
             y = 26 + row * 52
             if y > Y(340) - 20:
@@ -42,23 +43,25 @@ def wall():
             else:
                 parts.append(sa.flat(sa.circle(x, y, 3.5), "#FFFFFF", 0.4))
     # The lower panel and its rail.
-    parts.append(sa.flat(sa.rect(0, Y(336), W, Y(FLOOR_LINE) - Y(336)), sa.soft(PANEL, WALL_LOW, 0.25)))
-    for i in range(0, W, 80):
+    parts.append(sa.flat(sa.rect(-MX, Y(336), W + 2 * MX, Y(FLOOR_LINE) - Y(336)), sa.soft(PANEL, WALL_LOW, 0.25)))
+    for i in range(-160, W + MX, 80):
         parts.append(sa.flat(sa.rect(i + 14, Y(318), 52, Y(FLOOR_LINE + 16) - Y(318), 10),
                              sa.soft("#FFFFFF", PANEL, 0.72), 0.8))
-    parts.append(sa.flat(sa.rect(0, Y(344), W, 12, 6), "#FFF4F8"))
-    parts.append(sa.flat(sa.rect(0, Y(FLOOR_LINE + 8), W, 14, 4), "#FFF1F6"))
+    parts.append(sa.flat(sa.rect(-MX, Y(344), W + 2 * MX, 12, 6), "#FFF4F8"))
+    parts.append(sa.flat(sa.rect(-MX, Y(FLOOR_LINE + 8), W + 2 * MX, 14, 4), "#FFF1F6"))
     return "".join(parts)
 
 
 def floor():
     top = Y(FLOOR_LINE - 6)
-    parts = [sa.vgradient(0, top, W, H - top, FLOOR_FAR, FLOOR)]
-    # Wide soft boards running towards us.
-    for i in range(-8, 24):
+    parts = [bleed.vgradient(-MX, W + MX, top, H + MY, FLOOR_FAR, FLOOR, top, H)]
+    # Wide soft boards running towards us, on to the bleed's bottom edge.
+    run = (H + MY - top) / (H - top)
+    for i in range(-12, 28):
         x_far = i * 70
         x_near = 568 + 72 + (x_far - 640) * 1.9
-        parts.append(f'<path d="M{x_far:.1f},{top:.1f} L{x_near:.1f},{H}" stroke="#E9C3B1" '
+        x_end = x_far + (x_near - x_far) * run
+        parts.append(f'<path d="M{x_far:.1f},{top:.1f} L{x_end:.1f},{H + MY}" stroke="#E9C3B1" '
                      f'stroke-width="3" stroke-opacity="0.55"/>')
     return "".join(parts)
 
@@ -120,9 +123,10 @@ def garland():
     def string_y(t):
         return top + sag * math.sin(math.pi * ((2 * t) % 1.0))
 
-    d = "M" + " L".join(f"{t * W:.1f},{string_y(t):.1f}" for t in [k / 64 for k in range(65)])
+    # Across the picture and on into the bleed at both sides.
+    d = "M" + " L".join(f"{t * W:.1f},{string_y(t):.1f}" for t in [k / 64 for k in range(-8, 73)])
     parts = [f'<path d="{d}" fill="none" stroke="#FFFFFF" stroke-width="3" stroke-opacity="0.8"/>']
-    for i in range(18):
+    for i in range(-2, 20):
         t = (i + 0.5) / 18
         x, y = t * W, string_y(t)
         c = sa.soft(colours[i % len(colours)], WALL_TOP, 0.35)
@@ -136,7 +140,7 @@ def room():
     body.append(window(X(120), Y(585), X(360), Y(395)))
     body.append(picture(X(975), Y(470)))
     body.append(plant(X(1030), Y(175)))
-    return sa.svg(W, H, "".join(body))
+    return bleed.around(W, H, "".join(body))
 
 
 def main(outdir):

@@ -3,10 +3,18 @@
 RoomChoose_bg1 is the calm wall behind everything, RoomChoose_bg2 the floors and door
 recesses that carry the doors, RoomChoose_room1..8 the doors (drawn 3.5 times larger: they are
 shown at 2/7 and zoomed to 1:1), RoomChoose_door1/2 the sliding leaves, Fi_back the back button.
+
+The corridor's zoom is anchored on the 1136 x 640 size of bg1 and bg2, so the bleed that wider
+and taller screens show lies in pictures of its own that the game puts behind each as a child
+(they zoom with it): RoomChoose_bleed1 (the wall, attic and floor beyond the sides, above and
+below) and RoomChoose_bleed2 (the slabs and boards beyond the sides, clear over the middle).
+The leaves keep their 600-point width; RoomChoose_door1_side/door2_side are the wall beside
+each shut leaf, children at its outer edge.
 """
 
 import sys
 
+import bleed
 import palette
 import shellart as a
 
@@ -71,19 +79,20 @@ def room(code):
     return a.svg(ROOM_W, ROOM_H, body)
 
 
-def corridor_wall():
-    """Storey walls, windows and soft lights: no outlines, low contrast."""
-    body = f'<rect width="{W}" height="{H}" fill="#FBF1E2"/>'
+def corridor_wall(x0=0, y0=0, x1=W, y1=H):
+    """Storey walls, windows and soft lights: no outlines, low contrast. Drawn over x0..x1,
+    y0..y1 of the 1136 x 640 picture's own coordinates (beyond it for the bleed)."""
+    body = f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="#FBF1E2"/>'
     # attic band with a soft garland
-    body += '<rect x="0" y="0" width="1136" height="120" fill="#F8E4D2"/>'
+    body += f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{120 - y0}" fill="#F8E4D2"/>'
     body += a.glow(568, 40, 260, "#FFFFFF", 0.6)
     flags = ["#FFB3B3", "#FFE2A8", "#BFE8C9", "#BFE0F5", "#E3D2F3", "#FFC9DF"]
     for side in (0, 1):
-        x0 = 140 + side * 520
-        body += f'<path d="M{x0},66 Q{x0 + 170},110 {x0 + 340},66" fill="none" stroke="#E8C9B0" stroke-width="4"/>'
+        gx = 140 + side * 520
+        body += f'<path d="M{gx},66 Q{gx + 170},110 {gx + 340},66" fill="none" stroke="#E8C9B0" stroke-width="4"/>'
         for k in range(9):
             t = (k + 0.5) / 9
-            x = x0 + 340 * t
+            x = gx + 340 * t
             y = 66 + 44 * 4 * t * (1 - t) * 0.5 * 2
             body += (f'<path d="M{x - 13:.1f},{y - 3:.1f} L{x + 13:.1f},{y - 3:.1f} L{x:.1f},{y + 22:.1f} Z" '
                      f'fill="{flags[(k + side * 3) % len(flags)]}" stroke="{flags[(k + side * 3) % len(flags)]}" '
@@ -92,13 +101,15 @@ def corridor_wall():
     body += a.flat(a.heart(568, 62, 64), "#FFA3A3")
     body += a.flat(a.cross(568, 58, 26), "#FFFFFF")
     for (top, bottom), wall in zip(FLOORS, WALLS):
-        body += f'<rect x="0" y="{top}" width="{W}" height="{bottom - top}" fill="{wall}"/>'
+        body += f'<rect x="{x0}" y="{top}" width="{x1 - x0}" height="{bottom - top}" fill="{wall}"/>'
         dado = a.shade_of(wall, 0.04)
-        body += f'<rect x="0" y="{bottom - 48}" width="{W}" height="48" fill="{dado}"/>'
-        body += f'<rect x="0" y="{bottom - 52}" width="{W}" height="6" fill="#FFFFFF" opacity="0.7"/>'
-        # windows in the two side margins and lamps between the doors
+        body += f'<rect x="{x0}" y="{bottom - 48}" width="{x1 - x0}" height="48" fill="{dado}"/>'
+        body += f'<rect x="{x0}" y="{bottom - 52}" width="{x1 - x0}" height="6" fill="#FFFFFF" opacity="0.7"/>'
+        # windows in the two side margins (and beyond them) and lamps between the doors
         mid = (top + bottom) / 2 - 12
-        for wx in (38, 1000):
+        for wx in (-162, 38, 1000, 1200):
+            if wx + 98 <= x0 or wx >= x1:
+                continue
             body += a.flat(a.rect(wx, mid - 42, 98, 84, 22), "#FFFFFF", 0.9)
             body += a.flat(a.rect(wx + 7, mid - 35, 84, 70, 17), "#CDEEF8")
             body += a.flat(a.ellipse(wx + 55, mid + 14, 24, 9), "#FFFFFF", 0.9)
@@ -110,10 +121,10 @@ def corridor_wall():
                                   (lx - 22, top + 8, 44, 28)), "#FFE7A3")
             body += f'<rect x="{lx - 2}" y="{top}" width="4" height="14" fill="#E8D4B8"/>'
     # only the ground floor: the storey slabs belong to the overlay, which zooms at its own rate
-    body += f'<rect x="0" y="{SLABS[-1][0]}" width="{W}" height="{H - SLABS[-1][0]}" fill="{WOOD}"/>'
-    for x in range(0, W, 90):  # soft floor boards on the ground floor
-        body += f'<rect x="{x}" y="585" width="3" height="55" fill="{WOOD_EDGE}" opacity="0.5"/>'
-    return a.svg(W, H, body)
+    body += f'<rect x="{x0}" y="{SLABS[-1][0]}" width="{x1 - x0}" height="{y1 - SLABS[-1][0]}" fill="{WOOD}"/>'
+    for x in range(x0 - x0 % 90, x1, 90):  # soft floor boards on the ground floor
+        body += f'<rect x="{x}" y="585" width="3" height="{y1 - 585}" fill="{WOOD_EDGE}" opacity="0.5"/>'
+    return body
 
 
 def corridor_floors():
@@ -126,19 +137,43 @@ def corridor_floors():
                  f'height="{bottom - (y - h / 2) - 6:.1f}" rx="16" fill="#000000" fill-opacity="0.07"/>')
         body += (f'<rect x="{x - w / 2 - 14:.1f}" y="{bottom - 2:.1f}" width="{w + 28:.1f}" height="8" rx="4" '
                  f'fill="#000000" fill-opacity="0.1"/>')
-    for top, bottom in SLABS:
-        body += f'<rect x="0" y="{top}" width="{W}" height="{bottom - top}" fill="{WOOD}"/>'
-        body += f'<rect x="0" y="{top}" width="{W}" height="5" fill="#F6E3C6"/>'
-        if bottom - top < 40:
-            body += f'<rect x="0" y="{bottom - 6}" width="{W}" height="6" fill="{WOOD_EDGE}"/>'
-    for x in range(45, W, 90):
-        body += f'<rect x="{x}" y="590" width="3" height="50" fill="{WOOD_EDGE}" opacity="0.6"/>'
-    body += '<rect x="0" y="570" width="1136" height="10" fill="#000000" fill-opacity="0.05"/>'
+    body += slabs(0, W, H)
     # plants between the doors
     for (px, base) in ((412, 265), (694, 415), (412, 415), (694, 265), (130, 565), (1006, 565)):
         body += plant(px, base)
     body += desk(554, 565)
     return a.svg(W, H, body)
+
+
+def slabs(x0, x1, bottom):
+    """The three storeys' floor slabs and the ground floor's boards over x0..x1."""
+    body = ""
+    for top, end in SLABS:
+        end = bottom if end == H else end
+        body += f'<rect x="{x0}" y="{top}" width="{x1 - x0}" height="{end - top}" fill="{WOOD}"/>'
+        body += f'<rect x="{x0}" y="{top}" width="{x1 - x0}" height="5" fill="#F6E3C6"/>'
+        if end - top < 40:
+            body += f'<rect x="{x0}" y="{end - 6}" width="{x1 - x0}" height="6" fill="{WOOD_EDGE}"/>'
+    for x in range(45 + (x0 - 45) // 90 * 90, x1, 90):
+        body += f'<rect x="{x}" y="590" width="3" height="{bottom - 590}" fill="{WOOD_EDGE}" opacity="0.6"/>'
+    body += f'<rect x="{x0}" y="570" width="{x1 - x0}" height="10" fill="#000000" fill-opacity="0.05"/>'
+    return body
+
+
+def wall_bleed():
+    """RoomChoose_bleed1: the corridor wall out to every screen shape, around the design area."""
+    mx, my = bleed.margin(W, H)
+    return bleed.around(W, H, corridor_wall(-mx, -my, W + mx, H + my))
+
+
+def floors_bleed():
+    """RoomChoose_bleed2: the slabs and boards beyond the overlay's sides and below it; clear
+    over the overlay itself, which draws its own."""
+    mx, my = bleed.margin(W, H)
+    cid = a.uid("margin")
+    clip = (f'<defs><clipPath id="{cid}"><path clip-rule="evenodd" d="M{-mx},{-my} H{W + mx} V{H + my} '
+            f'H{-mx} Z M0,0 V{H} H{W} V0 Z"/></clipPath></defs>')
+    return bleed.around(W, H, clip + f'<g clip-path="url(#{cid})">{slabs(-mx, W + mx, H + my)}</g>')
 
 
 def plant(x, base):
@@ -170,16 +205,22 @@ def desk(x, base):
     return body
 
 
+LEAF_W = 600
+SIDE_W = 240  # the wall beside a shut leaf: 21:9 shows 167 points past each
+
+
 def leaf(side):
-    """One sliding door leaf, 600 x 720. Together the leaves make a friendly double door with a
-    heart split down the middle. side 0 = left (seam at x 600), 1 = right (seam at x 3: the
-    right leaf overlaps the left one by 3 points and is opaque there)."""
-    w, h = 600, 720
+    """One sliding door leaf, 600 wide and as tall as the bleed canvas (the door is drawn for 720
+    and runs on above and below). Together the leaves make a friendly double door with a heart
+    split down the middle. side 0 = left (seam at x 600), 1 = right (seam at x 3: the right leaf
+    overlaps the left one by 3 points and is opaque there)."""
+    w, h = LEAF_W, 720
+    my = bleed.margin(w, h)[1]
     seam = 600 if side == 0 else 3
     c, stripe = "#BFE6F2", "#8FD0E8"
-    body = f'<rect x="0" y="0" width="{w}" height="{h}" fill="{c}"/>'
+    body = f'<rect x="0" y="{-my}" width="{w}" height="{h + 2 * my}" fill="{c}"/>'
     body += f'<rect x="0" y="560" width="{w}" height="30" fill="{stripe}"/>'
-    body += f'<rect x="0" y="610" width="{w}" height="110" fill="{a.mix(c, "#FFFFFF", 0.45)}"/>'
+    body += f'<rect x="0" y="610" width="{w}" height="{110 + my}" fill="{a.mix(c, "#FFFFFF", 0.45)}"/>'
     body += f'<rect x="0" y="606" width="{w}" height="8" fill="#FFFFFF" opacity="0.8"/>'
     # panel with a rounded porthole, away from the seam
     px = 270 if side == 0 else 333
@@ -199,22 +240,48 @@ def leaf(side):
     body += (f'<defs><clipPath id="{cid}"><rect x="{clip_x[0]}" y="0" width="{clip_x[1] - clip_x[0]}" height="{h}"/>'
              f'</clipPath></defs><g clip-path="url(#{cid})">{heart}</g>')
     # outer edge: a light frame with a line; the seam edge: a line
+    top, bottom = -my, h + my
     if side == 0:
-        body += f'<rect x="0" y="0" width="22" height="{h}" fill="#F4F0E8"/>' + a.line([(22, 0), (22, h)], 5)
-        body += a.line([(597.5, 0), (597.5, h)], 5)
+        body += f'<rect x="0" y="{top}" width="22" height="{bottom - top}" fill="#F4F0E8"/>'
+        body += a.line([(22, top), (22, bottom)], 5) + a.line([(597.5, top), (597.5, bottom)], 5)
     else:
-        body += f'<rect x="578" y="0" width="22" height="{h}" fill="#F4F0E8"/>' + a.line([(578, 0), (578, h)], 5)
-        body += a.line([(2.5, 0), (2.5, h)], 5)
+        body += f'<rect x="578" y="{top}" width="22" height="{bottom - top}" fill="#F4F0E8"/>'
+        body += a.line([(578, top), (578, bottom)], 5) + a.line([(2.5, top), (2.5, bottom)], 5)
+    return a.svg(w, h + 2 * my, a.group(body, f"translate(0,{my})"))
+
+
+def leaf_side(side):
+    """The wall beside a shut leaf (side 0: left of the left leaf): a frame post at the leaf's
+    edge, the department's wall with its dado and a soft lamp, as tall as the leaf."""
+    w, h = SIDE_W, bleed.H
+    wall, dado = "#FBF1E2", "#F3E3CC"
+    post = 0 if side == 0 else 1  # 1: the post stands at this picture's left edge
+    body = f'<rect width="{w}" height="{h}" fill="{wall}"/>'
+    body += f'<rect y="{h - 250}" width="{w}" height="250" fill="{dado}"/>'
+    body += f'<rect y="{h - 256}" width="{w}" height="8" fill="#FFFFFF" opacity="0.7"/>'
+    body += f'<rect y="{h - 90}" width="{w}" height="90" fill="{WOOD}"/>'
+    body += f'<rect y="{h - 90}" width="{w}" height="6" fill="#F6E3C6"/>'
+    lx = w * 0.45 if side == 0 else w * 0.55
+    body += a.glow(lx, 300, 90, "#FFF4C2", 0.8)
+    body += a.flat(a.path(f"M{lx - 26},{296} Q{lx},{262} {lx + 26},{296} Z", (lx - 26, 262, 52, 34)), "#FFE7A3")
+    body += f'<rect x="{lx - 2}" y="0" width="4" height="266" fill="#E8D4B8"/>'
+    px = w - 46 if post == 0 else 0
+    body += f'<rect x="{px}" y="0" width="46" height="{h}" fill="{WOOD}"/>'
+    body += f'<rect x="{px + (30 if post == 0 else 10)}" y="0" width="6" height="{h}" fill="{WOOD_EDGE}"/>'
     return a.svg(w, h, body)
 
 
 def main(outdir):
-    a.write(outdir, "RoomChoose_bg1", corridor_wall())
+    a.write(outdir, "RoomChoose_bg1", a.svg(W, H, corridor_wall()))
     a.write(outdir, "RoomChoose_bg2", corridor_floors())
+    a.write(outdir, "RoomChoose_bleed1", wall_bleed())
+    a.write(outdir, "RoomChoose_bleed2", floors_bleed())
     for n, code in enumerate(palette.DEPARTMENT_ORDER, 1):
         a.write(outdir, f"RoomChoose_room{n}", room(code))
     a.write(outdir, "RoomChoose_door1", leaf(0))
     a.write(outdir, "RoomChoose_door2", leaf(1))
+    a.write(outdir, "RoomChoose_door1_side", leaf_side(0))
+    a.write(outdir, "RoomChoose_door2_side", leaf_side(1))
     a.write(outdir, "Fi_back", a.back_button("#6FA8DC"))
 
 

@@ -1,4 +1,4 @@
-"""The eight department rooms (1280 x 720, the design area in the middle), the tray behind the
+"""The eight department rooms (with bleed for every screen shape, the design area in the middle), the tray behind the
 game buttons and the back buttons of the department screen and of the games.
 
 Rooms are backgrounds: no outlines, colours pulled towards the wall. The dinosaur stands in
@@ -12,9 +12,7 @@ import sys
 import palette
 import props
 import shellart as a
-
-W, H = 1280, 720
-OX, OY = 72, 40  # design area origin inside the picture
+from bleed import D, H, W
 FLOOR = 440  # floor line, design points from the top
 
 
@@ -34,26 +32,21 @@ class Room:
         return a.draw(shape, self.s(colour, amount), outline=False, **kw)
 
     def base(self):
-        y0 = FLOOR + OY
+        y0 = D(0, FLOOR)[1]
         body = f'<rect width="{W}" height="{H}" fill="{self.wall}"/>'
-        body += a.glow(W / 2, 260, 520, "#FFFFFF", 0.45)
+        body += a.glow(*D(568, 220), 520, "#FFFFFF", 0.45)
         body += f'<rect x="0" y="{y0 - 120}" width="{W}" height="120" fill="{self.dado}"/>'
         body += f'<rect x="0" y="{y0 - 126}" width="{W}" height="8" rx="4" fill="#FFFFFF" opacity="0.75"/>'
         body += f'<rect x="0" y="{y0}" width="{W}" height="{H - y0}" fill="{self.floor}"/>'
         body += f'<rect x="0" y="{y0}" width="{W}" height="10" fill="{a.shade_of(self.floor, 0.05)}"/>'
-        for k in range(-2, 14):  # soft floor tiles in perspective
-            x_top = W / 2 + (k - 6) * 120
-            x_bot = W / 2 + (k - 6) * 200
-            body += (f'<path d="M{x_top:.0f},{y0 + 10} L{x_bot:.0f},{H}" stroke="#FFFFFF" stroke-opacity="0.35" '
+        for k in range(-4, 16):  # soft floor tiles in perspective, run on to the bottom edge
+            x_top = D(568, 0)[0] + (k - 6) * 120
+            x_bot = x_top + (k - 6) * 80 * (H - y0 - 10) / (D(0, 680)[1] - y0 - 10)
+            body += (f'<path d="M{x_top:.0f},{y0 + 10} L{x_bot:.1f},{H}" stroke="#FFFFFF" stroke-opacity="0.35" '
                      f'stroke-width="3"/>')
         for y in (y0 + 60, y0 + 150):
             body += f'<rect x="0" y="{y}" width="{W}" height="3" fill="#FFFFFF" opacity="0.3"/>'
         return body
-
-
-def D(x, y):
-    """Design point to picture point."""
-    return x + OX, y + OY
 
 
 def poster(r, x, y, w, h, inner):
@@ -195,8 +188,9 @@ def ward(r):
     rx, ry = D(740, 20)
     body += f'<rect x="{rx}" y="{ry}" width="{W - rx}" height="10" rx="5" fill="{r.s("#B8C7D4")}"/>'
     cx = D(1090, 0)[0]
+    lit = D(1208, 0)[0] - cx + 20  # its shading as on the design screen; it hangs on into the bleed
     body += r.piece(a.path(f"M{cx},{ry + 6} L{W},{ry + 6} L{W},{D(0, FLOOR)[1] - 20} Q{cx + 40},{D(0, FLOOR)[1] - 30} {cx - 20},{D(0, FLOOR)[1] - 20} "
-                          f"Q{cx + 10},{ry + 200} {cx},{ry + 6} Z", (cx - 20, ry, W - cx + 20, 420)), r.c, 0.35)
+                          f"Q{cx + 10},{ry + 200} {cx},{ry + 6} Z", (cx - 20, ry, lit, 420)), r.c, 0.35)
     # the bed
     bx, by = D(780, FLOOR)
     body += a.shadow(bx + 150, by + 6, 220, 14, 0.7)

@@ -4,6 +4,7 @@ pictures of other games."""
 import math
 import sys
 
+import bleed
 import palette
 import shellart as a
 
@@ -14,10 +15,21 @@ SOCIAL_W, SOCIAL_H = 170, 70
 SOCIAL_X, SOCIAL_Y = 886.08, H - 364.8  # first button's centre; the second sits right below it
 
 
+def scenery(x0, y0, x1, y1):
+    """The page's calm ground, band and wave over x0..x1, y0..y1 of the page's coordinates."""
+    body = f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="#FBF6EE"/>'
+    body += f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{114 - y0}" fill="#E3F2EF"/>'
+    # The wave's crests and troughs every 284 points from x = 0, as far as the page reaches.
+    first, last = x0 // 568 * 568, -(-x1 // 568) * 568
+    top = "".join(f" Q{x + 284},{128 if x // 568 % 2 == 0 else 100} {x + 568},114" for x in range(first, last, 568))
+    low = "".join(f" Q{x - 284},{108 if x // 568 % 2 == 0 else 136} {x - 568},122"
+                  for x in range(last, first, -568))
+    body += f'<path d="M{first},114{top} L{last},122{low} Z" fill="#D3EBE6"/>'
+    return body
+
+
 def background():
-    body = f'<rect width="{W}" height="{H}" fill="#FBF6EE"/>'
-    body += f'<rect width="{W}" height="114" fill="#E3F2EF"/>'
-    body += '<path d="M0,114 Q284,128 568,114 Q852,100 1136,114 L1136,122 Q852,108 568,122 Q284,136 0,122 Z" fill="#D3EBE6"/>'
+    body = scenery(0, 0, W, H)
     for x, y, r, c in ((60, 600, 90, "#F3E6F5"), (1090, 610, 110, "#E6F2FA"), (1000, 40, 50, "#D3EBE6")):
         body += a.flat(a.circle(x, y, r), c, 0.8)
     # the heading stays below y 58 and right of x 141: wide and 4:3 screens crop the page there
@@ -37,6 +49,17 @@ def background():
     for k, s in enumerate(lines):
         body += a.text(568, 470 + k * 30, s, 19, "#6B5142", sw=0)
     return a.svg(W, H, body)
+
+
+def background_bleed():
+    """bg_bleed.png, behind the page: its ground, band and wave on into the bleed, with soft
+    circles in the margins (the page itself stays 1136 x 640: its buttons are laid out by it)."""
+    mx, my = bleed.margin(W, H)
+    body = scenery(-mx, -my, W + mx, H + my)
+    for x, y, r, c in ((-120, 420, 80, "#E6F2FA"), (1250, 300, 90, "#F3E6F5"), (-60, 700, 100, "#E6F2FA"),
+                       (1230, 690, 80, "#F3E6F5"), (300, 720, 70, "#E6F2FA"), (880, 730, 60, "#F3E6F5")):
+        body += a.flat(a.circle(x, y, r), c, 0.8)
+    return bleed.around(W, H, body)
 
 
 def cancel():
@@ -113,6 +136,7 @@ def drawing_tile():
 
 def main(outdir):
     a.write(outdir, "bg", background())
+    a.write(outdir, "bg_bleed", background_bleed())
     a.write(outdir, "parentCancel", cancel())
     a.write(outdir, "facebookBtn", social("message"))
     a.write(outdir, "twitterBtn", social("share"))

@@ -3,6 +3,7 @@
 import math
 import sys
 
+import bleed
 import palette
 import shellart as a
 
@@ -18,15 +19,17 @@ def cloud(cx, cy, s, fill="#FFFFFF", opacity=0.9):
     return a.group(body, opacity=opacity)
 
 
-def hills(w, h, top, colours):
-    """Rolling hills from y = top to the bottom, far ones lighter."""
+def hills(x0, x1, bottom, top, colours):
+    """Rolling hills from y = top down to `bottom`, across x0..x1, far ones lighter; the crests
+    keep their places (every 200 points from x = 0) however wide the picture."""
+    start = math.floor(x0 / 200) * 200
     body = ""
     for i, c in enumerate(colours):
         y0 = top + i * 40
-        d = f"M0,{y0} "
-        for k in range(0, w + 200, 200):
+        d = f"M{start},{y0} "
+        for k in range(start, math.ceil(x1 / 200) * 200, 200):
             d += f"Q{k + 100},{y0 - 36 + (k // 200 % 2) * 20 + i * 8} {k + 200},{y0} "
-        d += f"L{w + 200},{h} L0,{h} Z"
+        d += f"L{math.ceil(x1 / 200) * 200},{bottom} L{start},{bottom} Z"
         body += f'<path d="{d}" fill="{c}"/>'
     return body
 
@@ -92,17 +95,22 @@ def rays(cx, cy, n, r, colour, opacity):
 
 
 def splash():
+    """Drawn for 1280 x 720 around the design area, with sky, meadow and trees in the bleed."""
     w, h = 1280, 720
-    body = a.vgradient(0, 0, w, h, "#8FD8F2", "#E4F7FC")
+    mx, my = bleed.margin(w, h)
+    body = bleed.vgradient(-mx, w + mx, -my, h + my, "#8FD8F2", "#E4F7FC", 0, h)
     body += rays(640, 330, 24, 900, "#FFFFFF", 0.22)
     body += a.glow(640, 300, 360, "#FFF6C9", 0.8)
     body += cloud(220, 170, 1.1) + cloud(1060, 140, 0.9) + cloud(930, 260, 0.6, opacity=0.7)
-    body += hills(w, h, 560, [GRASS_FAR, GRASS])
+    body += cloud(-40, 250, 0.8, opacity=0.8) + cloud(1330, 300, 0.8, opacity=0.8)
+    body += hills(-mx, w + mx, h + my, 560, [GRASS_FAR, GRASS])
     body += tree(205, 610, 1.0, outline=True) + tree(1085, 615, 0.9, outline=True, crown="#8ED36F")
+    body += tree(-50, 640, 1.05, outline=True, crown="#8ED36F") + tree(1330, 645, 1.0, outline=True)
     body += hospital(640, 585, 1.05)
-    for x, y, c in ((150, 640, "#FFD166"), (1130, 650, "#F7A1C4"), (420, 660, "#FF9AA2"), (860, 665, "#C3A6E0")):
+    for x, y, c in ((150, 640, "#FFD166"), (1130, 650, "#F7A1C4"), (420, 660, "#FF9AA2"), (860, 665, "#C3A6E0"),
+                    (-80, 720, "#C3A6E0"), (1380, 730, "#FFD166"), (300, 750, "#F7A1C4"), (980, 760, "#FF9AA2")):
         body += flower(x, y, c)
-    return a.svg(w, h, body)
+    return bleed.around(w, h, body)
 
 
 def flower(x, y, c):
@@ -115,20 +123,25 @@ def flower(x, y, c):
 
 
 def title_bg():
-    """Calm sky and meadow with the hospital low in the middle; the name sits in the sky."""
+    """Calm sky and meadow with the hospital low in the middle; the name sits in the sky. Drawn
+    for 1280 x 720 around the design area, with more sky, meadow and trees in the bleed."""
     w, h = 1280, 720
-    body = a.vgradient(0, 0, w, h, SKY_TOP, SKY_BOTTOM)
+    mx, my = bleed.margin(w, h)
+    body = bleed.vgradient(-mx, w + mx, -my, h + my, SKY_TOP, SKY_BOTTOM, 0, h)
     body += a.glow(640, 250, 520, "#FFFFFF", 0.55)
     body += a.group(a.flat(a.circle(1120, 150, 56), "#FFE9A0") + a.glow(1120, 150, 130, "#FFF3C4", 0.6))
     body += cloud(150, 330, 1.0, opacity=0.8) + cloud(1150, 330, 0.9, opacity=0.8) + cloud(300, 110, 0.7, opacity=0.6)
     body += cloud(880, 95, 0.6, opacity=0.6)
-    body += hills(w, h, 560, ["#C3EBAA", "#B0E395"])
+    body += cloud(-50, 170, 0.8, opacity=0.7) + cloud(1340, 200, 0.75, opacity=0.7)
+    body += hills(-mx, w + mx, h + my, 560, ["#C3EBAA", "#B0E395"])
     body += a.group(hospital(640, 640, 0.78, outline=False, wall="#FBF3E6", roof="#F7B0A8"))
     body += tree(250, 650, 0.95, crown="#98D67E") + tree(1030, 655, 0.85, crown="#A3DA88")
     body += tree(130, 690, 1.1, crown="#8ED174") + tree(1160, 690, 1.05, crown="#95D47A")
-    # a soft path leading to the door
-    body += '<path d="M600,640 Q560,690 520,720 L760,720 Q720,690 680,640 Z" fill="#F2E3C6"/>'
-    return a.svg(w, h, body)
+    body += tree(-40, 660, 1.0, crown="#A3DA88") + tree(1320, 665, 0.95, crown="#98D67E")
+    # a soft path leading to the door, on into the bleed below
+    body += ('<path d="M600,640 Q560,690 520,720 L480,790 L800,790 L760,720 Q720,690 680,640 Z" '
+             'fill="#F2E3C6"/>')
+    return bleed.around(w, h, body)
 
 
 def begin_button():

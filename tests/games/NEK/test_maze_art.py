@@ -10,10 +10,9 @@ BALL_DIAMETERS = 2.5  # the narrowest a corridor may be, in balls
 # The way out, relative to the picture's centre (y up): along the chamber, down the shaft to
 # the right of the shelf, back along the bottom corridor and out of the tube.
 WAY_OUT = [(-150, 20), (300, 20), (300, -136), (-600, -136)]
-# Where the balls start relative to the picture's centre: the design screen puts that centre at
-# (568, 320); the widest screens lower it to 262, the balls keep their layer points.
+# Where the balls start relative to the picture's centre, which every screen puts at (568, 320).
 STARTS = [(516, 286), (560, 286), (607, 340)]
-CENTRE_HEIGHTS = (320, 262)
+CENTRE_HEIGHTS = (320,)
 
 
 class MazeArtMatchesItsWalls(wallart.PictureMatchesWalls):
