@@ -300,6 +300,7 @@ bool HeadlessHost::ensureRenderer(std::string* error) {
     rendererTried_ = true;
     offscreen_ = OffscreenContext::create(options_.frameWidth, options_.frameHeight);
     if (offscreen_) renderer_ = GLES2Renderer::create();
+    if (renderer_) renderer_->setClearColor(options_.clearColor);
   }
   if (!renderer_ && error)
     *error = offscreen_ ? "no renderer: the GLES2 pipeline could not be built"
@@ -308,6 +309,18 @@ bool HeadlessHost::ensureRenderer(std::string* error) {
 }
 
 bool HeadlessHost::screenshot(const std::string& path, std::string* error) {
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  if (!renderFrame(rgba, w, h, error)) return false;
+  std::string why;
+  if (!writePng(path, rgba, w, h, &why)) {
+    if (error) *error = "cannot write " + path + ": " + why;
+    return false;
+  }
+  return true;
+}
+
+bool HeadlessHost::renderFrame(std::vector<uint8_t>& rgba, int& w, int& h, std::string* error) {
   if (!ensureRenderer(error)) return false;
   if (!offscreen_->makeCurrent()) {
     if (error) *error = "the off-screen context cannot be made current";
@@ -318,15 +331,8 @@ bool HeadlessHost::screenshot(const std::string& path, std::string* error) {
   renderer_->beginFrame(options_.frameWidth, options_.frameHeight, view_->frameRectInPoints());
   renderer_->draw(list);
   renderer_->endFrame();
-  std::vector<uint8_t> rgba;
-  int w = 0, h = 0;
   if (!renderer_->readPixels(rgba, w, h)) {
     if (error) *error = "cannot read the frame back";
-    return false;
-  }
-  std::string why;
-  if (!writePng(path, rgba, w, h, &why)) {
-    if (error) *error = "cannot write " + path + ": " + why;
     return false;
   }
   return true;

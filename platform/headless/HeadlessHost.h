@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Color.h"
 #include "base/Geometry.h"
 #include "headless/EventLog.h"
 #include "headless/TempFolder.h"
@@ -33,6 +34,8 @@ struct HeadlessOptions {
   std::string language = "en";
   int frameWidth = 1136;  // pixels
   int frameHeight = 640;
+  // What the frame is cleared to before the scene draws (what a screen shows where nothing is).
+  Color4B clearColor{0, 0, 0, 255};
   // Simulated host faults: "rtnActivity" cannot be looked up / the activity lacks these methods.
   bool missingActivity = false;
   std::set<std::string> missingMethods;
@@ -106,6 +109,8 @@ class HeadlessHost {
   // Renders the current frame off-screen and writes it as a PNG. False, with the reason in
   // `error`, when no renderer can be had or the file cannot be written.
   bool screenshot(const std::string& path, std::string* error = nullptr);
+  // The same frame as RGBA8, top row first, without a file.
+  bool renderFrame(std::vector<uint8_t>& rgba, int& w, int& h, std::string* error = nullptr);
 
   const std::string& writablePath() const { return writablePath_; }
   const HeadlessOptions& options() const { return options_; }
