@@ -6,6 +6,7 @@
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
 #include "audio/AudioEngine.h"
+#include "coach/HintHand.h"
 #include "core/Director.h"
 #include "core/Touch.h"
 #include "core/Transition.h"
@@ -69,6 +70,11 @@ void MiniGameLayer::gameCompleted() {
   setTouchEnabled(false);
   if (auto overlay = CompletedLayer::create()) addChild(overlay, frame().overlayZOrder);
   after(kOverlaySeconds, [this] { goBack(boxed(EntryReason::Completed)); });
+}
+
+void MiniGameLayer::onEnter() {
+  Layer::onEnter();
+  if (entry().coach) HintHand::attach(this, entry().coach(), HintHand::kGameIdleSeconds);
 }
 
 void MiniGameLayer::onExit() {

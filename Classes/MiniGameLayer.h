@@ -38,6 +38,8 @@ class MiniGameLayer : public rex::Layer {
   // Base initialisation: records the visible area and turns the back key on.
   bool init();
   void keyBackClicked() override;
+  // Base behaviour, then the hint hand for the game's coach.
+  void onEnter() override;
   void onExit() override;
 
   // Back to the department screen with the boxed entry reason. Only the first call leaves.

@@ -10,6 +10,8 @@
 #include "actions/ActionInterval.h"
 #include "audio/AudioEngine.h"
 #include "base/Log.h"
+#include "coach/CorridorCoach.h"
+#include "coach/HintHand.h"
 #include "core/Director.h"
 #include "core/Touch.h"
 #include "core/Transition.h"
@@ -105,6 +107,7 @@ void SecondScene::onEnter() {
   Layer::onEnter();
   AudioEngine::instance().stopBackgroundMusic();
   AudioEngine::instance().playBackgroundMusic(kMusic, true);
+  HintHand::attach(this, makeCoach<CorridorCoach>(), HintHand::kScreenIdleSeconds);
 }
 
 void SecondScene::onExit() {

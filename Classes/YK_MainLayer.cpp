@@ -11,6 +11,8 @@
 #include "actions/ActionInterval.h"
 #include "audio/AudioEngine.h"
 #include "base/Log.h"
+#include "coach/DepartmentCoach.h"
+#include "coach/HintHand.h"
 #include "core/Director.h"
 #include "core/Touch.h"
 #include "core/Transition.h"
@@ -82,6 +84,7 @@ void YK_MainLayer::onEnter() {
         {DelayTime::create(kChoicesOnReturnSeconds), CallFunc::create([this] { showChoices(); })}));
   }
   setTouchEnabled(true);
+  HintHand::attach(this, makeCoach<DepartmentCoach>(), HintHand::kScreenIdleSeconds);
 }
 
 void YK_MainLayer::addScenery() {

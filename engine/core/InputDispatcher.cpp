@@ -142,6 +142,7 @@ void InputDispatcher::dispatchTouch(const Event& e) {
   const Vec2 p = e.screen ? Director::instance().convertToGL(e.point) : e.point;
   RefPtr<Touch> touch;
   if (e.kind == Kind::Began) {
+    ++touchesBegun_;
     if (touches_.contains(e.id)) {
       // The same finger down again: the old touch is over.
       Event cancel = e;

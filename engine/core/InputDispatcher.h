@@ -53,6 +53,9 @@ class InputDispatcher {
   // Forgets queued events, touches in progress and every registration.
   void clear();
   size_t activeTouchCount() const { return touches_.size(); }
+  // Touches that have gone down since the start, taken or not (a touch during a transition
+  // too): whoever waits for a quiet screen sees a finger come and go within one frame.
+  unsigned long touchesBegun() const { return touchesBegun_; }
 
   // Layer side (Layer keeps these up to date).
   void addTouchLayer(Layer* layer);
@@ -93,6 +96,7 @@ class InputDispatcher {
   std::map<int, RefPtr<Touch>> touches_;
   std::map<int, std::vector<Layer*>> claims_;  // touch id -> one-by-one layers that claimed it
   unsigned long nextOrder_ = 0;
+  unsigned long touchesBegun_ = 0;
   bool touchEnabled_ = true;
 };
 
