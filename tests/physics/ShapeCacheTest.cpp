@@ -279,6 +279,21 @@ TEST_F(ShapeCacheTest, FixturesBox2DCannotTakeAreSkippedAndTheRestOfTheBodyLoads
        polygonFixture({kSquare}, fixtureKeys("<key>density</key><real>1e38</real>"))},
       {"unknown type",
        "<dict>" + fixtureKeys() + "<key>fixture_type</key><string>EDGE</string></dict>"},
+      // Numbers Box2D takes without a word and then turns every step of the world into NaN.
+      {"friction -inf",
+       polygonFixture({kSquare}, fixtureKeys("<key>friction</key><real>-inf</real>"))},
+      {"friction nan",
+       circleFixture("16", "{0,0}", fixtureKeys("<key>friction</key><real>nan</real>"))},
+      {"friction huge",
+       polygonFixture({kSquare}, fixtureKeys("<key>friction</key><real>1e30</real>"))},
+      {"negative restitution",
+       polygonFixture({kSquare}, fixtureKeys("<key>restitution</key><real>-0.5</real>"))},
+      {"restitution inf",
+       polygonFixture({kSquare}, fixtureKeys("<key>restitution</key><string>inf</string>"))},
+      {"restitution that adds energy",
+       polygonFixture({kSquare}, fixtureKeys("<key>restitution</key><real>3</real>"))},
+      {"circle radius inf", circleFixture("inf", "{0,0}")},
+      {"circle centre nan", circleFixture("16", "{nan,0}")},
   };
   std::string bodies;
   for (size_t i = 0; i < std::size(cases); ++i)
@@ -290,6 +305,24 @@ TEST_F(ShapeCacheTest, FixturesBox2DCannotTakeAreSkippedAndTheRestOfTheBodyLoads
     EXPECT_EQ(fixturesOf("patient" + std::to_string(i)).size(), 1u) << cases[i].why;
   }
   EXPECT_EQ(linesContaining("Unknown fixtureType \"EDGE\""), 1);
+}
+
+TEST_F(ShapeCacheTest, AFileWhosePointsPerMetreAreNoSaneNumberLoadsNothing) {
+  for (const char* ratio : {"<real>0</real>", "<real>-32</real>", "<real>nan</real>",
+                            "<string>inf</string>", "<real>1e30</real>", "<real>0.001</real>"}) {
+    SCOPED_TRACE(ratio);
+    lines_.clear();
+    load("ratio.plist", shapeFile(body("scaled", polygonFixture({kSquare})), ratio));
+    EXPECT_EQ(linesContaining("Shape-file ratio.plist is unusable: points per metre"), 1);
+    EXPECT_TRUE(fixturesOf("scaled").empty());
+  }
+}
+
+TEST_F(ShapeCacheTest, AnAnchorPointThatIsNoNumberIsReportedAndTheCornerUsed) {
+  load("anchor.plist", shapeFile(body("lost", polygonFixture({kSquare}), "{nan,0.5}")));
+  EXPECT_EQ(linesContaining("Anchor point skipped in body \"lost\" of anchor.plist"), 1);
+  EXPECT_EQ(cache().anchorPointForShape("lost"), rex::Vec2());
+  EXPECT_EQ(fixturesOf("lost").size(), 1u);
 }
 
 // Box2D works out a dynamic body's mass after every fixture: a speck far from the body origin

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "GB2ShapeCache-x/GB2ShapeCache.h"
 
+#include <cmath>
 #include <vector>
 
 #include "GB2ShapeCache-x/ShapeCheck.h"
@@ -20,6 +21,10 @@ class BodyReader {
   BodyDef read(const rex::Value& body) {
     BodyDef def;
     def.anchor = rex::pointFromString(body["anchorpoint"].asString());
+    if (!std::isfinite(def.anchor.x) || !std::isfinite(def.anchor.y)) {
+      skip("Anchor point", "not a number; the sprite's corner is used");
+      def.anchor = {};
+    }
     for (const rex::Value& fixture : body["fixtures"].asVector()) addFixtures(fixture, def);
     return def;
   }
@@ -34,6 +39,9 @@ class BodyReader {
     }
     b2FixtureDef definition = fixtureDefinition(fixture);
     if (std::string why = shapecheck::densityProblem(definition.density); !why.empty())
+      return skip("Fixture", why);
+    if (std::string why = shapecheck::materialProblem(definition.friction, definition.restitution);
+        !why.empty())
       return skip("Fixture", why);
     int userValue = fixture["userdataCbValue"].asInt();
     if (type == "CIRCLE") {
@@ -129,14 +137,19 @@ void GB2ShapeCache::addShapesWithDictionary(const rex::ValueMap& file, const std
   const rex::Value* metadata = file.find("metadata");
   const rex::Value& meta = metadata ? *metadata : rex::Value::null();
   int format = meta["format"].asInt();
-  pointsPerMetre_ = meta["ptm_ratio"].asFloat();
-  if (format != 1)
-    rex::logAssert("Format not supported: " + origin + " has format " + std::to_string(format));
   const rex::Value* bodies = file.find("bodies");
   if (!bodies) {
     rex::logAssert("Shape-file has no bodies: " + origin);
     return;
   }
+  float pointsPerMetre = meta["ptm_ratio"].asFloat();
+  if (std::string why = shapecheck::ratioProblem(pointsPerMetre); !why.empty()) {
+    rex::logAssert("Shape-file " + origin + " is unusable: " + why);
+    return;
+  }
+  pointsPerMetre_ = pointsPerMetre;
+  if (format != 1)
+    rex::logAssert("Format not supported: " + origin + " has format " + std::to_string(format));
   for (const auto& [name, body] : bodies->asMap())
     bodyDefs_.insert_or_assign(name, BodyReader(origin, name, pointsPerMetre_).read(body));
 }

@@ -134,4 +134,19 @@ std::string densityProblem(float density) {
   return {};
 }
 
+std::string materialProblem(float friction, float restitution) {
+  if (!(friction >= 0 && friction <= kMaxFriction))
+    return "friction " + number(friction) + " (0 to " + number(kMaxFriction) + " allowed)";
+  if (!(restitution >= 0 && restitution <= kMaxRestitution))
+    return "restitution " + number(restitution) + " (0 to " + number(kMaxRestitution) + " allowed)";
+  return {};
+}
+
+std::string ratioProblem(float pointsPerMetre) {
+  if (!(pointsPerMetre >= kMinPointsPerMetre && pointsPerMetre <= kMaxPointsPerMetre))
+    return "points per metre " + number(pointsPerMetre) + " (" + number(kMinPointsPerMetre) +
+           " to " + number(kMaxPointsPerMetre) + " allowed)";
+  return {};
+}
+
 }  // namespace shapecheck

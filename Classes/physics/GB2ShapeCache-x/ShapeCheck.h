@@ -30,12 +30,26 @@ constexpr double kMinInertiaRatio = 1e-5;
 constexpr float kMinDensity = 1e-6f;
 constexpr float kMaxDensity = 1e6f;
 
+// Friction and restitution: Box2D mixes them by product and by maximum, so one bad number spoils
+// every contact of the body (a NaN friction leaves the solver with NaN and every step after it
+// in time of impact). Beyond these ranges a body skates, sticks or gains energy at every bounce.
+constexpr float kMaxFriction = 10.0f;
+constexpr float kMaxRestitution = 1.0f;
+// Points per metre of a shape file: Box2D is tuned for bodies of 0.1 to 10 metres, and the game's
+// pictures are tens to hundreds of points across.
+constexpr float kMinPointsPerMetre = 1.0f;
+constexpr float kMaxPointsPerMetre = 1000.0f;
+
 // A convex polygon given to b2PolygonShape::Set, in metres, in any order.
 std::string polygonProblem(std::span<const b2Vec2> points);
 // A circle of radius r around centre, in metres.
 std::string circleProblem(float radius, b2Vec2 centre);
 // A fixture density.
 std::string densityProblem(float density);
+// A fixture's friction and restitution.
+std::string materialProblem(float friction, float restitution);
+// A shape file's points per metre.
+std::string ratioProblem(float pointsPerMetre);
 
 // The mass data of a body as its fixtures are added one after the other, in the order the shape
 // library will create them.
