@@ -34,6 +34,7 @@ sys.dont_write_bytecode = True  # nothing is written into the source tree
 sys.path.insert(0, TOOLS)
 import buildcache  # noqa: E402
 from buildcache import digest, file_digest  # noqa: E402
+import soundkit  # noqa: E402
 
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 FONT_NAME = "fonts/DejaVuSans-Bold.ttf"
@@ -372,6 +373,7 @@ class Build:
         sys.path[:0] = [p for p in self.lib_dirs if p not in sys.path]
         futures = []
         names = {}
+        by_key = {}  # recipes alike but for their names are rendered once, so the files match
         for file in sorted(os.listdir(root)):
             if not file.endswith(".py") or file.startswith("_"):
                 continue
@@ -398,29 +400,45 @@ class Build:
                 names[name] = origin
                 try:
                     text = json.dumps(recipe, sort_keys=True)
+                    sound = json.dumps({k: v for k, v in recipe.items() if k != "name"}, sort_keys=True)
                 except (TypeError, ValueError) as e:
                     self.fail(BuildError(origin, f"{name}: the recipe is not plain data ({e})"))
                     continue
-                key = digest("sound", *versions, *renderer, text)
-                futures.append((leaves.submit(self.sound, name, text, key, origin), origin))
+                key = digest("sound", *versions, *renderer, sound)
+                if key not in by_key:
+                    by_key[key] = leaves.submit(self.sound, name, text, key, origin)
+                futures.append((by_key[key], name, recipe.get("kind"), origin))
         return futures
 
     def sound(self, name, text, key, origin):
+        """Renders a recipe (or reuses its cached sound); returns the MP3, its key and the
+        loudness the renderer measured on it."""
         mp3 = self.cache_path("sound", key + ".mp3")
-        if not os.path.isfile(mp3):
+        measured = self.cache_path("sound", key + ".lufs")
+        if not (os.path.isfile(mp3) and os.path.isfile(measured)):
             os.makedirs(os.path.dirname(mp3), exist_ok=True)
             recipe = mp3[:-4] + ".json"
             with open(recipe, "w") as f:
                 f.write(text)
             try:
-                self.run([sys.executable, os.path.join(TOOLS, "soundkit.py"), "render", recipe,
-                          mp3], origin)
+                r = self.run([sys.executable, os.path.join(TOOLS, "soundkit.py"), "render", recipe,
+                              mp3], origin)
             except BuildError as e:
                 raise BuildError(origin, f"{name}: {str(e).split(': ', 1)[1]}") from None
             finally:
                 os.remove(recipe)
+            with open(measured, "w") as f:
+                f.write(r.stdout.strip() + "\n")
             self.note("sounds", name)
-        return name, mp3, key, origin
+        with open(measured) as f:
+            return mp3, key, float(f.read())
+
+    def write_loudness(self, rows):
+        """<cache>/loudness.tsv: every sound's kind, its target and its measured loudness."""
+        with open(os.path.join(self.cache, "loudness.tsv"), "w") as f:
+            f.write("name\tkind\ttarget LUFS\tmeasured LUFS\n")
+            for name, kind, lufs in sorted(rows):
+                f.write(f"{name}\t{kind}\t{soundkit.KINDS[kind]:.1f}\t{lufs:.2f}\n")
 
     # The whole build --------------------------------------------------------------------
 
@@ -439,11 +457,15 @@ class Build:
             shapes()
             data()
             self.font()
-            for fut, origin in sounds:
+            loudness = []
+            for fut, name, kind, origin in sounds:
                 try:
-                    self.target(*fut.result())
+                    mp3, key, lufs = fut.result()
+                    self.target(name, mp3, key, origin)
+                    loudness.append((name, kind, lufs))
                 except Exception as e:
                     self.fail(_as_build_error(e, origin))
+            self.write_loudness(loudness)
         return self.install(time.monotonic() - start)
 
     def install(self, elapsed):

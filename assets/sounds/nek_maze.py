@@ -29,7 +29,7 @@ whee = mix(
 )
 
 SOUNDS = [
-    effect("mp3/NEK/NEK_mass_touchIn.mp3", bloop),
-    effect("mp3/NEK/NEK_mass_contact.mp3", bonk),
-    effect("mp3/NEK/NEK_mass_out.mp3", whee),
+    effect("mp3/NEK/NEK_mass_touchIn.mp3", bloop, "click"),
+    effect("mp3/NEK/NEK_mass_contact.mp3", bonk, "action"),
+    effect("mp3/NEK/NEK_mass_out.mp3", whee, "action"),
 ]

@@ -77,8 +77,8 @@ def chime():
 
 
 SOUNDS = [
-    effect("mp3/pressbutton.mp3", pop),
-    effect("mp3/sound_door.mp3", whoosh),
-    effect("mp3/sound_guzhang.mp3", applause),
-    effect("mp3/sound_completed.mp3", chime()),
+    effect("mp3/pressbutton.mp3", pop, "click"),
+    effect("mp3/sound_door.mp3", whoosh, "action"),
+    effect("mp3/sound_guzhang.mp3", applause, "applause"),
+    effect("mp3/sound_completed.mp3", chime(), "reward"),
 ]

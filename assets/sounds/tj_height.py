@@ -13,12 +13,14 @@ boing = mix(
     fx="lowpass 2200 reverb 15 50 25",
 )
 
-# The ruler's tick plays on every step of the head-piece (many a second), so it is tiny: a
-# wooden click under 30 ms, kept well under the other effects.
+# The ruler's tick plays on every step of the head-piece (up to one a frame, and the player
+# starts a tick still under way over again), so it is one short ratchet click, done within a
+# frame: a bright snap of the pawl and the wooden knock of the tooth just after it.
+# (Every effect fades in over 5 ms and out over 10 ms, so the click sits between the fades.)
 tick = mix(
-    synth(0.022, "sine 1900-1300", fx="fade q 0.001 0.022 0.019"),
-    (synth(0.018, "pinknoise", fx="sinc 1200-3600 fade q 0.001 0.018 0.016"), 0.0, -8),
-    fx="lowpass 4000",
+    (synth(0.004, "whitenoise", fx="sinc 2500-7000 fade q 0.0005 0.004 0.003"), 0.004),
+    (synth(0.009, "sine 1100-700", fx="fade q 0.0005 0.009 0.008"), 0.008, -3),
+    fx="lowpass 6000 pad 0 0.007",
 )
 
 
@@ -45,8 +47,8 @@ whoosh_pop = mix(
 )
 
 SOUNDS = [
-    effect("mp3/TJ/TJ_height_sound.mp3", boing),
-    effect("mp3/TJ/TJ_ruler_sound.mp3", tick, lufs=-26.0),
-    effect("mp3/TJ/TJ_NOappear_sound.mp3", sparkle()),
-    effect("mp3/TJ/TJ_back_sound.mp3", whoosh_pop),
+    effect("mp3/TJ/TJ_height_sound.mp3", boing, "action"),
+    effect("mp3/TJ/TJ_ruler_sound.mp3", tick, "click"),
+    effect("mp3/TJ/TJ_NOappear_sound.mp3", sparkle(), "reward"),
+    effect("mp3/TJ/TJ_back_sound.mp3", whoosh_pop, "action"),
 ]

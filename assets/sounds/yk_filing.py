@@ -1,6 +1,6 @@
 """The cavity-filling game's sounds: giggling germs, brushing foam, water, the suction pipe, the
 shutting mouth, the drill, the filler, the curing lamp and the bite. Soft attacks, nothing
-shrill (every sound ends low-passed); the build brings them all to the same loudness."""
+shrill (every sound ends low-passed); the build brings each to the loudness of its kind."""
 
 import os
 import random
@@ -94,20 +94,20 @@ bite = mix(chirp(0.1, 200, 90), (speak("ow!", voice="en+f3", pitch=90, speed=160
 _shell = runpy.run_path(os.path.join(os.path.dirname(os.path.abspath(__file__)), "shell.py"))
 
 SOUNDS = [
-    effect("mp3/YK/buya/sound_virus.mp3", giggle),
-    effect("mp3/YK/buya/sound_brushUp.mp3", brush_up),
-    effect("mp3/YK/buya/sound_brushInTooth.mp3", scrub),
-    effect("mp3/YK/buya/sound_virusDie.mp3", germ_gone),
-    effect("mp3/YK/buya/sound_waterGun.mp3", spray),
-    effect("mp3/YK/buya/sound_tapPipe.mp3", pipe_tap),
-    effect("mp3/YK/buya/sound_closeMouse.mp3", mouth_shut),
-    effect("mp3/YK/buya/sound_pipe.mp3", slurp),
-    effect("mp3/YK/buya/sound_brushDown.mp3", brush_down),
-    effect("mp3/YK/buya/sound_TapDrill.mp3", drill_tap),
-    effect("mp3/YK/buya/sound_drillMove.mp3", drill_idle),
-    effect("mp3/YK/buya/sound_drillTooth.mp3", drill_grind),
-    effect("mp3/YK/buya/sound_filler.mp3", squish),
-    effect("mp3/YK/buya/sound_laser.mp3", hum),
-    effect("mp3/YK/YK2_drillInMouse_sound.mp3", bite),
-    effect("sound_guzhang.mp3", _shell["applause"]),
+    effect("mp3/YK/buya/sound_virus.mp3", giggle, "voice"),
+    effect("mp3/YK/buya/sound_brushUp.mp3", brush_up, "click"),
+    effect("mp3/YK/buya/sound_brushInTooth.mp3", scrub, "action"),
+    effect("mp3/YK/buya/sound_virusDie.mp3", germ_gone, "action"),
+    effect("mp3/YK/buya/sound_waterGun.mp3", spray, "action"),
+    effect("mp3/YK/buya/sound_tapPipe.mp3", pipe_tap, "click"),
+    effect("mp3/YK/buya/sound_closeMouse.mp3", mouth_shut, "action"),
+    effect("mp3/YK/buya/sound_pipe.mp3", slurp, "action"),
+    effect("mp3/YK/buya/sound_brushDown.mp3", brush_down, "click"),
+    effect("mp3/YK/buya/sound_TapDrill.mp3", drill_tap, "click"),
+    effect("mp3/YK/buya/sound_drillMove.mp3", drill_idle, "action"),
+    effect("mp3/YK/buya/sound_drillTooth.mp3", drill_grind, "action"),
+    effect("mp3/YK/buya/sound_filler.mp3", squish, "action"),
+    effect("mp3/YK/buya/sound_laser.mp3", hum, "action"),
+    effect("mp3/YK/YK2_drillInMouse_sound.mp3", bite, "action"),
+    effect("sound_guzhang.mp3", _shell["applause"], "applause"),
 ]

@@ -13,6 +13,10 @@ namespace {
 constexpr int kFirstChannels = 16;
 // Beyond this many overlapping effects the oldest-started channel is taken over.
 constexpr int kMostChannels = 64;
+// An effect asked for again while its last start is this young starts over on its channel
+// instead of layering another copy on it: a tick played on every move of a finger would
+// otherwise pile up into a loud buzz.
+constexpr uint32_t kRestartWithinMs = 40;
 
 std::string resolve(const std::string& path) {
   std::string full = FileUtils::instance().fullPathForFilename(path);
@@ -34,7 +38,7 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::open() {
     return nullptr;
   }
   std::unique_ptr<SdlMixerAudioBackend> backend(new SdlMixerAudioBackend());
-  backend->channelEffect_.assign(Mix_AllocateChannels(kFirstChannels), 0);
+  backend->channels_.assign(Mix_AllocateChannels(kFirstChannels), {});
   return backend;
 }
 
@@ -90,17 +94,17 @@ Mix_Chunk* SdlMixerAudioBackend::chunk(const std::string& path) {
 }
 
 int SdlMixerAudioBackend::freeChannel() {
-  for (int ch = 0; ch < static_cast<int>(channelEffect_.size()); ++ch) {
+  for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch) {
     if (!Mix_Playing(ch)) return ch;
   }
-  if (channelEffect_.size() < kMostChannels) {
-    int before = static_cast<int>(channelEffect_.size());
-    channelEffect_.resize(Mix_AllocateChannels(before * 2), 0);
+  if (channels_.size() < kMostChannels) {
+    int before = static_cast<int>(channels_.size());
+    channels_.resize(Mix_AllocateChannels(before * 2));
     return before;
   }
   int oldest = 0;
-  for (int ch = 1; ch < static_cast<int>(channelEffect_.size()); ++ch) {
-    if (channelEffect_[ch] < channelEffect_[oldest]) oldest = ch;
+  for (int ch = 1; ch < static_cast<int>(channels_.size()); ++ch) {
+    if (channels_[ch].effect < channels_[oldest].effect) oldest = ch;
   }
   Mix_HaltChannel(oldest);
   return oldest;
@@ -109,19 +113,31 @@ int SdlMixerAudioBackend::freeChannel() {
 void SdlMixerAudioBackend::playEffect(unsigned id, const std::string& path, bool loop) {
   Mix_Chunk* c = chunk(path);
   if (!c) return;
-  int ch = freeChannel();
+  const uint32_t now = SDL_GetTicks();
+  int ch = loop ? -1 : youngCopy(c, now);
+  if (ch < 0) ch = freeChannel();
   if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) {
     log("AUDIO: cannot play %s (%s)", path.c_str(), Mix_GetError());
     return;
   }
-  channelEffect_[ch] = id;
+  channels_[ch] = {id, now, loop};
+}
+
+int SdlMixerAudioBackend::youngCopy(Mix_Chunk* c, uint32_t now) const {
+  for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch) {
+    const Channel& use = channels_[ch];
+    if (!use.loops && Mix_Playing(ch) && Mix_GetChunk(ch) == c &&
+        now - use.startedMs < kRestartWithinMs)
+      return ch;
+  }
+  return -1;
 }
 
 void SdlMixerAudioBackend::stopEffect(unsigned id) {
-  for (int ch = 0; ch < static_cast<int>(channelEffect_.size()); ++ch) {
-    if (channelEffect_[ch] == id) {
+  for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch) {
+    if (channels_[ch].effect == id) {
       Mix_HaltChannel(ch);
-      channelEffect_[ch] = 0;
+      channels_[ch].effect = 0;
     }
   }
 }
@@ -135,7 +151,7 @@ void SdlMixerAudioBackend::resumeAllEffects() {
 
 void SdlMixerAudioBackend::stopAllEffects() {
   Mix_HaltChannel(-1);
-  channelEffect_.assign(channelEffect_.size(), 0);
+  channels_.assign(channels_.size(), {});
 }
 
 }  // namespace rex

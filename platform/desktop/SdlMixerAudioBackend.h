@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -35,14 +36,23 @@ class SdlMixerAudioBackend : public AudioBackend {
   SdlMixerAudioBackend() = default;
   Mix_Chunk* chunk(const std::string& path);
   int freeChannel();
+  // The channel playing this chunk, not looping, started less than kRestartWithinMs before
+  // `now`; -1 when there is none.
+  int youngCopy(Mix_Chunk* c, uint32_t now) const;
+
+  struct Channel {
+    unsigned effect = 0;  // the id last started here (0: none)
+    uint32_t startedMs = 0;
+    bool loops = false;
+  };
 
   _Mix_Music* music_ = nullptr;
   // Decoded effects by resource name, kept for the life of the device (a chunk must outlive
   // every channel playing it, and the game's effects are few and short).
   std::unordered_map<std::string, Mix_Chunk*> chunks_;
-  // Effect id last started on each channel (0: none). A channel that finished keeps the id, so
-  // stopping an old id checks that the channel still plays it.
-  std::vector<unsigned> channelEffect_;
+  // What was last started on each channel. A channel that finished keeps its id, so stopping
+  // an old id checks that the channel still plays it.
+  std::vector<Channel> channels_;
 };
 
 }  // namespace rex

@@ -60,7 +60,8 @@ class BuildTest(unittest.TestCase):
         self.assertEqual(snapshot(self.assets), sources, "the build wrote into the sources")
         self.assertEqual(set(snapshot(self.out)), {
             "square.png", "With blank.png", "dotted1.2.png", "tiny_an.png", "tiny_an.plist",
-            "box.plist", "points.plist", "keys.plist", "fonts/DejaVuSans-Bold.ttf", "mp3/fx/beep.mp3"})
+            "box.plist", "points.plist", "keys.plist", "fonts/DejaVuSans-Bold.ttf", "mp3/fx/beep.mp3",
+            "beep.mp3"})
         self.assertEqual(pngio.read_size(self.res("square.png")), (40, 30))
         self.assertEqual(pngio.read_size(self.res("With blank.png")), (12, 8))
         with open(self.res("tiny_an.plist"), "rb") as f:
@@ -77,8 +78,16 @@ class BuildTest(unittest.TestCase):
         self.assertEqual(check_manifest.mp3_format(self.res("mp3/fx/beep.mp3")), (22050, 1))
         with tempfile.TemporaryDirectory() as work:
             level = soundkit.decoded_measure(self.res("mp3/fx/beep.mp3"), work)
-        self.assertAlmostEqual(level["lufs"], soundkit.EFFECT_LUFS, delta=0.5)
+        self.assertAlmostEqual(level["lufs"], soundkit.KINDS["action"], delta=0.5)
         self.assertLessEqual(level["peak_db"], soundkit.CEILING_DB + 0.3)
+        # One recipe under two names is one sound: the files are the same to the byte.
+        with open(self.res("beep.mp3"), "rb") as a, open(self.res("mp3/fx/beep.mp3"), "rb") as b:
+            self.assertEqual(a.read(), b.read())
+        with open(os.path.join(self.dir.name, "build", "resource-cache", "loudness.tsv")) as f:
+            rows = [line.split("\t") for line in f.read().splitlines()[1:]]
+        self.assertEqual([(r[0], r[1], float(r[2])) for r in rows],
+                         [("beep.mp3", "action", -18.0), ("mp3/fx/beep.mp3", "action", -18.0)])
+        self.assertAlmostEqual(float(rows[0][3]), level["lufs"], delta=0.05)
 
     def test_unchanged_rebuild_rewrites_nothing(self):
         self.build()

@@ -1,5 +1,5 @@
-"""The loudness meter against tones of known loudness, and a music loop that comes out exactly
-as long as its loop."""
+"""The loudness meter against tones of known loudness, the loudness of each kind of sound, the
+creature's voice, and a music loop that comes out exactly as long as its loop."""
 
 import math
 import os
@@ -47,6 +47,77 @@ class LoudnessTest(unittest.TestCase):
                                            delta=0.05)
 
 
+class KindTest(unittest.TestCase):
+    def test_one_sound_comes_out_at_the_loudness_of_each_kind(self):
+        bell = soundkit.synth(0.6, "pluck 660", fx="fade q 0.005 0.6 0.4")
+        measured = {}
+        with tempfile.TemporaryDirectory() as d:
+            for kind in ("click", "action", "reward"):
+                mp3 = os.path.join(d, kind + ".mp3")
+                lufs = soundkit.render(soundkit.effect(f"mp3/{kind}.mp3", bell, kind), mp3)
+                measured[kind] = soundkit.decoded_measure(mp3, d)["lufs"]
+                self.assertAlmostEqual(lufs, measured[kind], delta=0.01)
+                self.assertAlmostEqual(measured[kind], soundkit.KINDS[kind], delta=0.5)
+        self.assertLess(measured["click"], measured["action"])
+        self.assertLess(measured["action"], measured["reward"])
+
+    def test_a_sound_further_than_the_tolerance_from_its_kind_fails(self):
+        recipe = soundkit.effect("mp3/x.mp3", soundkit.synth(0.1, "sine 440"), "action")
+        for lufs, fails in ((-18.0, False), (-16.1, False), (-19.9, False), (-15.5, True), (-20.6, True)):
+            with self.subTest(lufs=lufs):
+                self.assertEqual(soundkit.off_target(recipe, lufs) is not None, fails)
+        self.assertIn("over the -18 LUFS of a action sound", soundkit.off_target(recipe, -15.5))
+
+    def test_every_effect_names_a_kind(self):
+        part = soundkit.synth(0.1, "sine 440")
+        for kind in ("loud", "music", None):
+            with self.subTest(kind=kind), self.assertRaisesRegex(ValueError, "mp3/x.mp3: kind"):
+                soundkit.effect("mp3/x.mp3", part, kind)
+
+
+def fundamental(samples, start, seconds=0.04):
+    """The pitch (Hz) of a stretch of samples, by autocorrelation over 250..1400 Hz."""
+    a = samples[int(start * soundkit.RATE):int((start + seconds) * soundkit.RATE)]
+    best = max(range(soundkit.RATE // 1400, soundkit.RATE // 250),
+               key=lambda lag: sum(a[i] * a[i + lag] for i in range(len(a) - lag)))
+    return soundkit.RATE / best
+
+
+def band_energy(samples, low, high):
+    """Energy of the samples between low and high Hz, by a plain DFT in 50 Hz steps."""
+    total = 0.0
+    for f in range(low, high + 1, 50):
+        w = 2 * math.pi * f / soundkit.RATE
+        re = sum(x * math.cos(w * i) for i, x in enumerate(samples))
+        im = sum(x * math.sin(w * i) for i, x in enumerate(samples))
+        total += re * re + im * im
+    return total
+
+
+class VoiceTest(unittest.TestCase):
+    def test_the_pitch_follows_its_glide(self):
+        part = soundkit.voice(0.5, [(0, 400), (0.5, 800)], [(0, "a")], vibrato=(7.0, 0.0))
+        samples = soundkit.creature_voice(part)
+        for at, expected in ((0.05, 440), (0.25, 600), (0.42, 736)):
+            with self.subTest(at=at):
+                self.assertAlmostEqual(fundamental(samples, at), expected, delta=expected * 0.05)
+
+    def test_the_vowels_are_shaped_by_their_formants(self):
+        """Where one vowel has a formant and the other none, the first is far louder there."""
+        def sung(vowel):
+            part = soundkit.voice(0.2, [(0, 150)], [(0, vowel)], breath=0.0, vibrato=(7.0, 0.0))
+            return soundkit.creature_voice(part)[2000:2000 + 4410]
+        voices = {v: sung(v) for v in "iua"}
+        for loud, quiet, band in (("u", "a", (400, 550)), ("a", "u", (1500, 1800)),
+                                  ("i", "u", (2800, 3200))):
+            with self.subTest(formant_of=loud, band=band):
+                self.assertGreater(band_energy(voices[loud], *band), 10 * band_energy(voices[quiet], *band))
+
+    def test_unknown_vowels_are_refused(self):
+        with self.assertRaisesRegex(ValueError, "vowel 'y'"):
+            soundkit.voice(0.2, [(0, 500)], [(0, "y")])
+
+
 class MusicLoopTest(unittest.TestCase):
     def test_loop_is_cut_to_its_exact_length(self):
         song = Song(tempo=120)
@@ -61,7 +132,7 @@ class MusicLoopTest(unittest.TestCase):
             self.assertEqual(check_manifest.mp3_format(mp3), (44100, 2))
             m = soundkit.decoded_measure(mp3, d)
         self.assertAlmostEqual(m["seconds"], 2.0, delta=0.001)
-        self.assertAlmostEqual(m["lufs"], soundkit.MUSIC_LUFS, delta=0.5)
+        self.assertAlmostEqual(m["lufs"], soundkit.KINDS["music"], delta=0.5)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 // The desktop's SDL_mixer sound on SDL's dummy audio device (no sound card needed).
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <cmath>
@@ -77,6 +78,25 @@ TEST_F(SdlMixerAudioBackendTest, EffectsStopByTheirOwnIdOnly) {
   backend_->playEffect(3, "tone.wav", false);
   backend_->stopEffect(2);
   EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+// A tick asked for on every frame starts over instead of piling up; a later one, or a looping
+// one, layers as before.
+TEST_F(SdlMixerAudioBackendTest, AnEffectAskedForAgainAtOnceStartsOverInsteadOfLayering) {
+  backend_->playEffect(1, "tone.wav", false);
+  backend_->playEffect(2, "tone.wav", false);
+  backend_->playEffect(3, "tone.wav", false);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  backend_->stopEffect(1);  // taken over by the restart: nothing of id 1 plays any more
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  SDL_Delay(60);
+  backend_->playEffect(4, "tone.wav", false);
+  EXPECT_EQ(Mix_Playing(-1), 2);
+  backend_->playEffect(5, "tone.wav", true);
+  backend_->playEffect(6, "tone.wav", true);
+  EXPECT_EQ(Mix_Playing(-1), 4);
+  backend_->stopEffect(3);
+  EXPECT_EQ(Mix_Playing(-1), 3);
 }
 
 TEST_F(SdlMixerAudioBackendTest, ManyOverlappingEffectsAllStart) {
