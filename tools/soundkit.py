@@ -40,6 +40,7 @@ RATE = 44100
 # of sounds gets a kind here.
 KINDS = {
     "click": -23.0,     # button presses, taps, the ruler's tick: heard often, never in front
+    "cue": -20.0,       # gentle cues that come again and again: a viewer's hum, a steady beep
     "action": -18.0,    # what the instruments and the game do
     "voice": -17.0,     # the patient's "ow!", the germs' giggles
     "reward": -14.0,    # chimes and sparkles of a success
@@ -340,7 +341,7 @@ def off_target(recipe, lufs):
     if abs(miss) <= TOLERANCE_DB:
         return None
     return (f"{lufs:.1f} LUFS is {abs(miss):.1f} dB {'over' if miss > 0 else 'under'} the "
-            f"{KINDS[recipe['kind']]:.0f} LUFS of a {recipe['kind']} sound")
+            f"{KINDS[recipe['kind']]:.0f} LUFS of its kind, {recipe['kind']}")
 
 
 def render(recipe, out_mp3):

@@ -43,8 +43,8 @@ def bandage():
 
 
 SOUNDS = [
-    effect("mp3/GK/GK_scan.mp3", scan, lufs=-20.0),
-    effect("mp3/GK/GK_mark.mp3", beep, lufs=-20.0),
-    effect("mp3/GK/GK_back.mp3", click_home),
-    effect("mp3/GK/GK_badge_sound.mp3", bandage(), lufs=-15.0),
+    effect("mp3/GK/GK_scan.mp3", scan, "cue"),
+    effect("mp3/GK/GK_mark.mp3", beep, "cue"),
+    effect("mp3/GK/GK_back.mp3", click_home, "action"),
+    effect("mp3/GK/GK_badge_sound.mp3", bandage(), "reward"),
 ]

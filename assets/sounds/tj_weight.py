@@ -14,4 +14,4 @@ weighing = mix(
     fx="lowpass 2600 reverb 15 50 25",
 )
 
-SOUNDS = [effect("mp3/TJ/TJ_weight_sound.mp3", weighing)]
+SOUNDS = [effect("mp3/TJ/TJ_weight_sound.mp3", weighing, "action")]

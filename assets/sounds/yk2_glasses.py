@@ -51,8 +51,8 @@ def try_again():
 
 
 SOUNDS = [
-    effect("mp3/YK2/YK2_glassUp_sound.mp3", lens_up, lufs=-20.0),
-    effect("mp3/YK2/YK2_glassIn_sound.mp3", clink, lufs=-19.0),
-    effect("mp3/YK2/YK2_right2_sound.mp3", sharp_chime()),
-    effect("mp3/YK2/YK2_least_sound.mp3", try_again(), lufs=-18.0),
+    effect("mp3/YK2/YK2_glassUp_sound.mp3", lens_up, "click"),
+    effect("mp3/YK2/YK2_glassIn_sound.mp3", clink, "action"),
+    effect("mp3/YK2/YK2_right2_sound.mp3", sharp_chime(), "reward"),
+    effect("mp3/YK2/YK2_least_sound.mp3", try_again(), "action"),
 ]

@@ -66,7 +66,7 @@ class KindTest(unittest.TestCase):
         for lufs, fails in ((-18.0, False), (-16.1, False), (-19.9, False), (-15.5, True), (-20.6, True)):
             with self.subTest(lufs=lufs):
                 self.assertEqual(soundkit.off_target(recipe, lufs) is not None, fails)
-        self.assertIn("over the -18 LUFS of a action sound", soundkit.off_target(recipe, -15.5))
+        self.assertIn("2.5 dB over the -18 LUFS of its kind, action", soundkit.off_target(recipe, -15.5))
 
     def test_every_effect_names_a_kind(self):
         part = soundkit.synth(0.1, "sine 440")
