@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "coach/HintHand.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -13,6 +14,7 @@ using namespace rex;
 namespace {
 constexpr int kAboveTheScreen = 1;  // the screen layer is the scene's only other child, at 0
 constexpr const char* kOverlayClass = "CompletedLayer";
+constexpr double kTiltMoved = 0.15;  // g on x or y: more than a resting hand's jitter
 // Coach_hand.png is placed by the tip of its pointing finger: 40, 8 of its 130 x 160 points.
 const Vec2 kFingertip(40.0f / 130, 1 - 8.0f / 160);
 
@@ -57,6 +59,7 @@ void HintHand::addPictures() {
 void HintHand::onEnter() {
   Node::onEnter();
   touchesSeen_ = Director::instance().input().touchesBegun();
+  tiltSeen_ = Director::instance().input().lastAcceleration();
   scheduleUpdate();
 }
 
@@ -70,11 +73,19 @@ bool HintHand::playable() const {
          screen_->isTouchEnabled() && !hasOverlay(*screen_);
 }
 
-void HintHand::update(float dt) {
+bool HintHand::childActed() {
   InputDispatcher& input = Director::instance().input();
   bool touched = input.touchesBegun() != touchesSeen_ || input.activeTouchCount() > 0;
   touchesSeen_ = input.touchesBegun();
-  if (touched || !playable()) {
+  const Acceleration& tilt = input.lastAcceleration();
+  bool tilted =
+      std::fabs(tilt.x - tiltSeen_.x) > kTiltMoved || std::fabs(tilt.y - tiltSeen_.y) > kTiltMoved;
+  if (tilted) tiltSeen_ = tilt;
+  return touched || tilted;
+}
+
+void HintHand::update(float dt) {
+  if (childActed() || !playable()) {
     hide();
     idle_ = 0;
     return;

@@ -6,6 +6,7 @@
 #include "base/RefPtr.h"
 #include "coach/Coach.h"
 #include "coach/GestureMime.h"
+#include "core/Acceleration.h"
 #include "scene/Node.h"
 
 namespace rex {
@@ -14,11 +15,12 @@ class Layer;
 
 // The hint hand: when a child has not touched a screen for a while, it plays the gesture the
 // screen's coach answers, and again every few seconds, until the next touch hides it at once
-// and the count starts over. It counts only while the screen can be played: not during a
-// transition, not while the screen takes no touches (a scripted animation) and never once the
-// completion overlay is up. It sits in the screen's scene just above the screen layer, takes
-// no touches, plays no sound, draws no randomness and carries no tag, so the game goes on
-// exactly as it would without it; the coaches' sights leave it out.
+// and the count starts over. Tilting the device is playing too: a reading that has moved by
+// more than a little since the last one seen counts as a touch. It counts only while the screen can
+// be played: not during a transition, not while the screen takes no touches (a scripted animation)
+// and never once the completion overlay is up. It sits in the screen's scene just above the screen
+// layer, takes no touches, plays no sound, draws no randomness and carries no tag, so the game goes
+// on exactly as it would without it; the coaches' sights leave it out.
 class HintHand : public rex::Node {
  public:
   static constexpr float kGameIdleSeconds = 5;    // in a mini-game
@@ -42,6 +44,8 @@ class HintHand : public rex::Node {
   HintHand(rex::Layer* screen, std::unique_ptr<Coach> coach, float idleSeconds);
   void addPictures();
   bool playable() const;
+  // A finger came or is down, or the device was tilted, since the last frame.
+  bool childActed();
   void playNext();
   void hide();
 
@@ -53,4 +57,5 @@ class HintHand : public rex::Node {
   double nextPlay_ = 0;  // the idle time at which the gesture plays again
   bool showing_ = false;
   unsigned long touchesSeen_ = 0;
+  rex::Acceleration tiltSeen_;
 };

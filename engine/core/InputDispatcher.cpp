@@ -227,6 +227,7 @@ void InputDispatcher::dispatchBackKey() {
 }
 
 void InputDispatcher::dispatchAcceleration(const Acceleration& a) {
+  lastAcceleration_ = a;
   std::vector<RefPtr<Layer>> layers(accelerometer_.begin(), accelerometer_.end());
   for (auto& layer : layers)
     if (std::find(accelerometer_.begin(), accelerometer_.end(), layer.get()) !=

@@ -56,6 +56,8 @@ class InputDispatcher {
   // Touches that have gone down since the start, taken or not (a touch during a transition
   // too): whoever waits for a quiet screen sees a finger come and go within one frame.
   unsigned long touchesBegun() const { return touchesBegun_; }
+  // The latest accelerometer reading dispatched (a device lying flat before the first).
+  const Acceleration& lastAcceleration() const { return lastAcceleration_; }
 
   // Layer side (Layer keeps these up to date).
   void addTouchLayer(Layer* layer);
@@ -97,6 +99,7 @@ class InputDispatcher {
   std::map<int, std::vector<Layer*>> claims_;  // touch id -> one-by-one layers that claimed it
   unsigned long nextOrder_ = 0;
   unsigned long touchesBegun_ = 0;
+  Acceleration lastAcceleration_{0, 0, -1, 0};
   bool touchEnabled_ = true;
 };
 

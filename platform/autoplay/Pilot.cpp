@@ -136,6 +136,17 @@ Script Pilot::perform(Gesture g) {
   co_await frame();
 }
 
+Script Pilot::follow(Coach& coach) {
+  for (;;) {
+    Sight sight = look();
+    if (sight.hasClass("CompletedLayer")) co_return;
+    if (std::optional<Gesture> gesture = coach.next(sight))
+      co_await perform(std::move(*gesture));
+    else
+      co_await frame();
+  }
+}
+
 Script Pilot::slide(Vec2& finger, Vec2 to) {
   while (finger.distance(to) > 0.01f) {
     Vec2 step = to - finger;

@@ -8,6 +8,7 @@
 
 #include "autoplay/Script.h"
 #include "base/Geometry.h"
+#include "coach/Coach.h"
 #include "coach/Gesture.h"
 #include "coach/Sight.h"
 
@@ -64,6 +65,9 @@ class Pilot {
   // The gesture as a child's finger makes it: down, then a small step each frame along its
   // path (and round its circles), up; a tilt is a reading every few frames while it lasts.
   Script perform(Gesture gesture);
+  // Asks the coach what to do next and does it, until the completion overlay shows; while the
+  // coach sees nothing to do, a frame passes.
+  Script follow(Coach& coach);
 
   // Every wait after `seconds` from now fails with `what` (a game's time limit).
   void setDeadline(double seconds, std::string what);

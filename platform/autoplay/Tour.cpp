@@ -136,7 +136,7 @@ Script Tour::playShowingGame(const GameEntry& row) {
     pilot_.setDeadline(options_.gameTimeLimit, limit);
     try {
       std::unique_ptr<Coach> coach = coachFor();
-      co_await followCoach(*coach);
+      co_await pilot_.follow(*coach);
       result.completed = true;
     } catch (const Failure& f) {
       result.failure = f.what();
@@ -149,23 +149,6 @@ Script Tour::playShowingGame(const GameEntry& row) {
   if (!result.completed) pilot_.back();
   co_await pilot_.until([](const Sight& s) { return s.showing("YK_MainLayer"); }, kScreenWait,
                         "the department after " + game);
-}
-
-}  // namespace rex::autoplay
-
-namespace rex::autoplay {
-
-// Asks the coach what to do next and does it, until the completion overlay shows; while the
-// coach sees nothing to do, a frame passes.
-Script Tour::followCoach(Coach& coach) {
-  for (;;) {
-    Sight sight = pilot_.look();
-    if (sight.hasClass("CompletedLayer")) co_return;
-    if (std::optional<Gesture> gesture = coach.next(sight))
-      co_await pilot_.perform(std::move(*gesture));
-    else
-      co_await pilot_.frame();
-  }
 }
 
 }  // namespace rex::autoplay

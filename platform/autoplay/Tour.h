@@ -8,7 +8,6 @@
 #include "GameRegistry.h"
 #include "autoplay/Pilot.h"
 #include "autoplay/Script.h"
-#include "coach/Coach.h"
 
 namespace rex::autoplay {
 
@@ -45,7 +44,6 @@ class Tour {
   Script playGame(int department, int gameNumber);
   // From the game coming up to its department screen after it.
   Script playShowingGame(const GameEntry& row);
-  Script followCoach(Coach& coach);
   Script tapImage(std::string image, std::string what);
   Script waitForButtons(int department);
   void record(GameResult result);

@@ -157,6 +157,33 @@ TEST_F(HintHandInAGame, NeverDuringATransition) {
   EXPECT_TRUE(hint()->showing());
 }
 
+// In the maze the child plays by tilting: a reading that has moved sends the tablet away and
+// starts the count again; a hand's jitter does not.
+TEST(HintHandInATiltGame, ATiltHidesItAndAJitterDoesNot) {
+  struct Case {
+    const char* what;
+    float x;
+    bool hides;
+  };
+  for (Case c : {Case{"a jitter", 0.05f, false}, Case{"a tilt", 0.6f, true}}) {
+    SCOPED_TRACE(c.what);
+    HeadlessOptions options;
+    options.startGame = "NEK_MazeLayer";
+    HeadlessHost host(options);
+    host.frames(1);
+    auto shown = [&host] {
+      for (Node* n : host.findByImage("Coach_tablet.png"))
+        if (n->isVisible() && n->opacity() > 0) return true;
+      return false;
+    };
+    host.wait(HintHand::kGameIdleSeconds + 0.5);
+    ASSERT_TRUE(shown());
+    host.accel(c.x, 0, -1);
+    host.frames(1);
+    EXPECT_EQ(shown(), !c.hides);
+  }
+}
+
 // What the game did: every effect in order, the screens it went to and what its last frame
 // showed before the overlay came.
 struct Outcome {
