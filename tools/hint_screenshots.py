@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Renders the hint hand mid-gesture in every built mini-game, on a department screen and on
-the corridor, through the headless driver, at three frame sizes.
+"""Renders the hint hand mid-gesture on the corridor, on a department screen and in every built
+mini-game, through the headless driver, at three frame sizes.
 
     tools/hint_screenshots.py BUILD_DIR OUT_DIR [--docs DOCS_DIR]
 
-Each game is reached the way a child reaches it (the begin button, its door, its button), then
-left alone until its coach's hand has been playing for a moment. With --docs the 1136x640
-pictures are copied to DOCS_DIR as hint_<name>.png for the README.
+The corridor and the dentistry screen are reached the way a child reaches them; each game is
+started straight away (--game). Then nobody touches the screen until the coach's hand has been
+playing for a moment. With --docs, the corridor and the department screen at 1136x640 go to
+DOCS_DIR as hint_corridor.png and hint_department.png, and a contact sheet of every game as
+hint_games.png.
 """
 import argparse
 import json
@@ -16,17 +18,18 @@ import subprocess
 import sys
 
 SIZES = ["1136x640", "1024x768", "2400x1080"]
-# (name, department, code, game number, seconds into the hand's play to take the picture)
-GAMES = [("YK_FilingLayer", 1, "YK", 1, 1.0), ("NEK_MazeLayer", 2, "NEK", 2, 0.7),
-         ("TJ_HeightLayer", 8, "TJ", 1, 1.0)]
-GAME_IDLE, SCREEN_IDLE = 5.0, 8.0
+GAME_IDLE, SCREEN_IDLE = 5.0, 8.0  # seconds of quiet before the hand comes
+INTO_THE_PLAY = 0.9                 # seconds into the hand's play: pressed and on its way
+SHEET_COLUMNS, SHEET_SCALE = 3, 0.5
 
 
 class Driver:
-    def __init__(self, exe, resources, size):
-        self.proc = subprocess.Popen([exe, "--headless", "--drive", "--size", size, "--resources",
-                                      resources, "--seed", "3"], stdin=subprocess.PIPE,
-                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    def __init__(self, exe, resources, size, game=None):
+        args = [exe, "--headless", "--drive", "--size", size, "--resources", resources, "--seed", "3"]
+        if game:
+            args += ["--game", game]
+        self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL, text=True)
 
     def __call__(self, command):
         self.proc.stdin.write(command + "\n")
@@ -36,22 +39,19 @@ class Driver:
             sys.exit(f"{command}: {reply.get('error')}")
         return reply
 
-    def things(self):
+    def centre(self, image):
         found = []
 
         def walk(node):
-            found.append(node)
+            if node.get("image") == image and node["visible"] and node["actions"] == 0:
+                found.append(node["box"])
             for child in node.get("children", []):
                 walk(child)
         walk(self("tree")["tree"])
-        return found
-
-    def centre(self, image):
-        for node in reversed(self.things()):
-            if node.get("image") == image and node["visible"] and node["actions"] == 0:
-                x, y, w, h = node["box"]
-                return x + w / 2, y + h / 2
-        return None
+        if not found:
+            return None
+        x, y, w, h = found[-1]
+        return x + w / 2, y + h / 2
 
     def wait_for(self, image, what, limit=15.0):
         for _ in range(int(limit * 10)):
@@ -60,13 +60,6 @@ class Driver:
                 return at
             self("wait 0.1")
         sys.exit(f"{what} did not show")
-
-    def settle(self, screen):
-        for _ in range(600):
-            reply = self("frames 1")
-            if reply["scene"] == screen and not reply["transition"]:
-                return
-        sys.exit(f"{screen} did not show")
 
     def tap(self, at):
         self(f"tap {at[0]:.0f} {at[1]:.0f}")
@@ -77,32 +70,46 @@ class Driver:
         self.proc.wait(timeout=30)
 
 
-def shoot(exe, resources, size, out):
-    shots = []
-    pic = lambda name: os.path.join(out, f"hint_{name}_{size}.png")
+def shell(exe, resources, size, pic):
     d = Driver(exe, resources, size)
     d.tap(d.wait_for("beginButton.png", "the begin button"))
     d.wait_for("RoomChoose_room1.png", "the corridor")
-    d(f"wait {SCREEN_IDLE + 0.5}")
+    d(f"wait {SCREEN_IDLE + INTO_THE_PLAY}")
     d(f"screenshot {pic('corridor')}")
-    shots.append("corridor")
-    for i, (game, department, code, number, into) in enumerate(GAMES):
-        d.tap(d.wait_for(f"RoomChoose_room{department}.png", "a door"))
-        button = d.wait_for(f"Se_{code}_{chr(ord('A') + number - 1)}2.png", "a game button")
-        if i == 0:
-            d(f"wait {SCREEN_IDLE - 3.5 + 0.4}")  # the buttons rise 3.5 s after the doors open
-            d(f"screenshot {pic('department')}")
-            shots.append("department")
-        d.tap(button)
-        d.settle(game)
-        d(f"wait {GAME_IDLE + into}")
-        d(f"screenshot {pic(game)}")
-        shots.append(game)
-        d("back")
-        d.wait_for("Se_back.png", "the department")
-        d.tap(d.wait_for("Se_back.png", "the department's back button"))
+    d.tap(d.wait_for("RoomChoose_room1.png", "door 1"))
+    d.wait_for("Se_YK_A2.png", "the dentistry's first button")
+    d(f"wait {SCREEN_IDLE - 3.5 + INTO_THE_PLAY}")  # the buttons rise 3.5 s after the doors open
+    d(f"screenshot {pic('department')}")
     d.close()
-    return shots
+
+
+def game(exe, resources, size, name, pic):
+    d = Driver(exe, resources, size, name)
+    d("frames 1")
+    d(f"wait {GAME_IDLE + INTO_THE_PLAY}")
+    d(f"screenshot {pic(name)}")
+    d.close()
+
+
+def contact_sheet(pictures, out):
+    """The pictures side by side, scaled down, as one PNG. rsvg-convert composes it from a page
+    beside the pictures (it reads no picture outside the page's folder)."""
+    w, h = 1136 * SHEET_SCALE, 640 * SHEET_SCALE
+    gap = 8
+    parts = []
+    for i, path in enumerate(pictures):
+        x, y = (i % SHEET_COLUMNS) * (w + gap), (i // SHEET_COLUMNS) * (h + gap)
+        name = os.path.basename(path)
+        parts.append(f'<image x="{x}" y="{y}" width="{w}" height="{h}" href="{name}"/>')
+    rows = (len(pictures) + SHEET_COLUMNS - 1) // SHEET_COLUMNS
+    sheet_w = SHEET_COLUMNS * (w + gap) - gap
+    sheet_h = rows * (h + gap) - gap
+    svg = os.path.join(os.path.dirname(pictures[0]), "contact_sheet.svg")
+    with open(svg, "w", encoding="utf-8") as f:
+        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{sheet_w:.0f}" '
+                f'height="{sheet_h:.0f}">{"".join(parts)}</svg>\n')
+    subprocess.run(["rsvg-convert", svg, "-o", out], check=True)
+    os.remove(svg)
 
 
 def main():
@@ -113,14 +120,22 @@ def main():
     args = parser.parse_args()
     exe = os.path.join(args.build, "platform", "desktop", "rexclinic")
     resources = os.path.join(args.build, "Resources")
-    os.makedirs(args.out, exist_ok=True)
+    out = os.path.abspath(args.out)
+    os.makedirs(out, exist_ok=True)
+    games = subprocess.run([exe, "--list-games"], capture_output=True, text=True,
+                           check=True).stdout.split()
     for size in SIZES:
-        shots = shoot(exe, resources, size, os.path.abspath(args.out))
-        print(f"{size}: {len(shots)} screenshots")
+        pic = lambda name: os.path.join(out, f"hint_{name}_{size}.png")
+        shell(exe, resources, size, pic)
+        for name in games:
+            game(exe, resources, size, name, pic)
+        print(f"{size}: {2 + len(games)} screenshots")
     if args.docs:
-        for name in shots:
-            shutil.copy(os.path.join(args.out, f"hint_{name}_1136x640.png"),
+        for name in ("corridor", "department"):
+            shutil.copy(os.path.join(out, f"hint_{name}_1136x640.png"),
                         os.path.join(args.docs, f"hint_{name}.png"))
+        contact_sheet([os.path.join(out, f"hint_{name}_1136x640.png") for name in games],
+                      os.path.join(os.path.abspath(args.docs), "hint_games.png"))
 
 
 if __name__ == "__main__":
