@@ -14,7 +14,8 @@ using namespace rex;
 namespace {
 constexpr int kAboveTheScreen = 1;  // the screen layer is the scene's only other child, at 0
 constexpr const char* kOverlayClass = "CompletedLayer";
-constexpr double kTiltMoved = 0.15;  // g on x or y: more than a resting hand's jitter
+constexpr double kLookAgainSeconds = 0.25;  // while the coach sees nothing to do
+constexpr double kTiltMoved = 0.15;         // g on x or y: more than a resting hand's jitter
 // Coach_hand.png is placed by the tip of its pointing finger: 40, 8 of its 130 x 160 points.
 const Vec2 kFingertip(40.0f / 130, 1 - 8.0f / 160);
 
@@ -39,7 +40,10 @@ void HintHand::attach(Layer* screen, std::unique_ptr<Coach> coach, float idleSec
 }
 
 HintHand::HintHand(Layer* screen, std::unique_ptr<Coach> coach, float idleSeconds)
-    : screen_(screen), coach_(std::move(coach)), idleSeconds_(idleSeconds) {}
+    : screen_(screen),
+      coach_(std::move(coach)),
+      idleSeconds_(idleSeconds),
+      nextPlay_(idleSeconds) {}
 
 void HintHand::addPictures() {
   auto add = [this](const char* image) -> Sprite* {
@@ -88,16 +92,18 @@ void HintHand::update(float dt) {
   if (childActed() || !playable()) {
     hide();
     idle_ = 0;
+    nextPlay_ = idleSeconds_;
     return;
   }
   idle_ += dt;
-  if (idle_ >= (showing_ ? nextPlay_ : idleSeconds_)) playNext();
+  if (idle_ >= nextPlay_) playNext();
 }
 
 void HintHand::playNext() {
   std::optional<Gesture> gesture = coach_->next(Sight::ofRunningScene());
-  if (!gesture) {
+  if (!gesture) {  // nothing to do yet: look again in a moment
     hide();
+    nextPlay_ = idle_ + kLookAgainSeconds;
     return;
   }
   Director& director = Director::instance();

@@ -53,8 +53,8 @@ class HintHand : public rex::Node {
   std::unique_ptr<Coach> coach_;
   float idleSeconds_;
   GestureMime::Pictures pictures_;
-  double idle_ = 0;      // seconds without a touch while the screen could be played
-  double nextPlay_ = 0;  // the idle time at which the gesture plays again
+  double idle_ = 0;  // seconds without a touch while the screen could be played
+  double nextPlay_;  // the idle time at which the coach is asked (again)
   bool showing_ = false;
   unsigned long touchesSeen_ = 0;
   rex::Acceleration tiltSeen_;

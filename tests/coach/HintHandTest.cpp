@@ -32,7 +32,9 @@ const Vec2 kAside(1000, 600);  // a touch on nothing the game takes
 class HintHandInAGame : public gametest::GameTest {
  protected:
   void SetUp() override {
-    boot(heightGame(), {.seed = 4});
+    Boot options;
+    options.seed = 4;
+    boot(heightGame(), options);
     ASSERT_NE(hint(), nullptr);
   }
 
