@@ -67,7 +67,8 @@ class Build:
         self.jobs = jobs
         self.verbose = verbose
         self.lib_dirs = [os.path.join(self.assets, "lib"), TOOLS]
-        self.scanner = buildcache.ImportScanner(self.lib_dirs)
+        self.scanner = buildcache.ImportScanner(
+            self.lib_dirs, {"layout": os.path.join(self.assets, "layout")})
         self.targets = {}   # resource name -> (cached file, key, origin)
         self.errors = []
         self.failed = set()  # origins whose previous output is kept

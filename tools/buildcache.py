@@ -44,8 +44,11 @@ def _imported_names(path):
 class ImportScanner:
     """Finds the library modules a script depends on (directly or through other modules)."""
 
-    def __init__(self, lib_dirs):
+    def __init__(self, lib_dirs, data_dirs=None):
         self.lib_dirs = lib_dirs
+        # Folders of data files a module reads ({"layout": ".../assets/layout"}): a script that
+        # imports the module depends on every file there too.
+        self.data_dirs = data_dirs or {}
         self._memo = {}
 
     def _resolve(self, name):
@@ -76,6 +79,9 @@ class ImportScanner:
         parts = [kind, os.path.basename(script), read(script)]
         for dep in self.dependencies(script):
             parts += [os.path.basename(dep), read(dep)]
+            folder = self.data_dirs.get(os.path.splitext(os.path.basename(dep))[0])
+            for name in sorted(os.listdir(folder)) if folder and os.path.isdir(folder) else []:
+                parts += [name, read(os.path.join(folder, name))]
         return digest(*parts)
 
 

@@ -3,13 +3,15 @@
 
 #include <vector>
 
+#include "layout/NEK_maze.h"
+
 namespace {
 constexpr const char* kMaze = "NEK_maze_bg.png";
 constexpr const char* kBalls[] = {"NEK_maze_ball1.png", "NEK_maze_ball2.png", "NEK_maze_ball3.png"};
 // What a child learns at a glance: the shelf that floors the chamber lies this far below the
 // middle of the maze picture (points, its underside); a ball lower than that is on its way out.
-constexpr float kShelfUnderside = -81;
-constexpr float kBallRadius = 21;
+constexpr float kShelfUnderside = layout::NEK_maze::kShelfY - layout::NEK_maze::kWall / 2;
+constexpr float kBallRadius = layout::NEK_maze::kBallRadius;
 // Readings in g: leaning right and down, and leaning left (and a little down, so the balls
 // keep to the corridor's floor).
 constexpr Gesture::Reading kRight{0.7f, -0.7f, -0.1f};

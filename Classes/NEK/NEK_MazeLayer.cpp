@@ -3,11 +3,13 @@
 
 #include <box2d/box2d.h>
 
+#include <iterator>
 #include <string>
 
 #include "Test.h"
 #include "audio/AudioEngine.h"
 #include "core/Acceleration.h"
+#include "layout/NEK_maze.h"
 #include "scene/Sprite.h"
 
 using namespace rex;
@@ -15,7 +17,8 @@ using namespace rex;
 namespace {
 // The balls start at these layer points, whatever the visible area (the maze is drawn so that
 // they lie in its chamber on every screen).
-const Vec2 kBallStarts[NEK_MazeLayer::kBallCount] = {{516, 286}, {560, 286}, {607, 340}};
+using layout::NEK_maze::kBallStarts;
+static_assert(std::size(kBallStarts) == NEK_MazeLayer::kBallCount);
 constexpr float kCompleteDelay = 1.0f;  // seconds from the applause to the overlay
 
 constexpr const char* kTouchInSound = "mp3/NEK/NEK_mass_touchIn.mp3";

@@ -11,19 +11,16 @@
 #include "audio/AudioEngine.h"
 #include "base/Random.h"
 #include "core/Touch.h"
+#include "layout/TJ_height.h"
 #include "scene/Sprite.h"
 
 using namespace rex;
 
 namespace {
-const Vec2 kDinosaurHome(231, 230);
-const Vec2 kOnStand(471, 269);  // the dinosaur snaps here once its box covers this point
-const Vec2 kStandAt(751, 323);
-constexpr float kArrowX = 636;
-constexpr float kArrowLowest = 318, kArrowHighest = 523;
-constexpr float kScaleX = 760;
+// Where the pictures are drawn to meet (assets/layout/TJ_height.json).
+using namespace layout::TJ_height;
 constexpr int kLowestNumber = 4, kHighestNumber = 8;
-constexpr float kNumberY[] = {320, 374, 430, 479, 527};  // y of the numbers 4..8 on the scale
+static_assert(std::size(kNumberY) == kHighestNumber - kLowestNumber + 1);
 const Vec2 kSlots[] = {{436, 50}, {568, 50}, {700, 50}};
 
 constexpr const char* kStandSound = "mp3/TJ/TJ_height_sound.mp3";
@@ -35,7 +32,8 @@ struct Measure {
   int height;
 };
 // By dinosaur id 1..6.
-constexpr Measure kMeasures[] = {{425, 6}, {373, 5}, {477, 7}, {373, 5}, {425, 6}, {425, 6}};
+constexpr Measure kMeasures[] = {{kHeadTops[0], 6}, {kHeadTops[1], 5}, {kHeadTops[2], 7},
+                                 {kHeadTops[3], 5}, {kHeadTops[4], 6}, {kHeadTops[5], 6}};
 
 const Measure* measureOf(int dinosaur) {
   return dinosaur >= 1 && dinosaur <= 6 ? &kMeasures[dinosaur - 1] : nullptr;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <iterator>
+
 #include "base/Geometry.h"
+#include "layout/YK_filing.h"
 
 // The cavity filling's fixed points, tags and instrument hit points, in design points of the
 // 1136 x 640 layer (absolute, no visible origin added unless a name says "from the centre").
@@ -31,18 +34,16 @@ enum Tag {
 
 enum class Phase { Brush, WaterGun, Pipe, Drill, Filler, Lamp };
 
-inline constexpr int kGermSlotCount = 7;
-inline const rex::Vec2 kGermSlots[kGermSlotCount] = {{452, 318}, {534, 350}, {619, 353}, {697, 324},
-                                                     {500, 120}, {570, 109}, {640, 116}};
-inline constexpr int kCavitySpotCount = 4;
-inline const rex::Vec2 kCavitySpots[kCavitySpotCount] = {
-    {420, 202}, {449, 158}, {694, 154}, {722, 196}};
-
-inline constexpr float kFaceY = 287;  // both faces, at the centre of the visible width
-inline const rex::Vec2 kOpenPupils[2] = {{520, 486}, {608, 486}};  // left, right
-inline const rex::Vec2 kShutPupils[2] = {{520, 461}, {623, 465}};
+// The points the pictures are drawn around (assets/layout/YK_filing.json).
+using layout::YK_filing::kCavitySpots;
+using layout::YK_filing::kFaceY;
+using layout::YK_filing::kGermSlots;
+using layout::YK_filing::kOpenPupils;
+using layout::YK_filing::kShutPupils;
+using layout::YK_filing::kTearAt;
+inline constexpr int kGermSlotCount = int(std::size(kGermSlots));
+inline constexpr int kCavitySpotCount = int(std::size(kCavitySpots));
 inline const rex::Vec2 kUpperTeethAt(570, 209), kLowerTeethAt(572, 181);
-inline const rex::Vec2 kTearAt(561, 410);
 
 // Where each instrument waits, and how its working point sits in its picture.
 inline const rex::Vec2 kBrushHome(894, 53);
@@ -59,8 +60,10 @@ inline const rex::Vec2 kPipeHome(888, 81), kPipeAnchor(0.5f, 0.9f);
 inline const rex::Vec2 kPipeTip(0.06f, 0.96f);  // normalised in the pipe
 inline const rex::Vec2 kPipeLetGo(938, 76);     // where a pipe let go of lies
 inline const rex::Vec2 kPipeDocked(716, 150);   // in the mouth, over the pool
-inline constexpr float kPoolY = 200;
-inline constexpr float kPoolHalfWidth = 80, kPoolBottom = 159, kPoolHeight = 82;
+using layout::YK_filing::kPoolBottom;
+using layout::YK_filing::kPoolHalfWidth;
+using layout::YK_filing::kPoolHeight;
+using layout::YK_filing::kPoolY;
 
 inline const rex::Vec2 kDrillHome(897, 65), kDrillAnchor(0.6f, 0.5f);
 inline const rex::Vec2 kBitFromFinger(-160, -34);

@@ -17,23 +17,26 @@ carry a ball the same way.
 
 import math
 
+import layout
+
+_L = layout.load("NEK_maze")  # the numbers the game and its coach read too
 PICTURE_W, PICTURE_H = 1280, 720
-WALL = 24.0  # thickness of every wall
-BALL_RADIUS = 21.0  # balls 1 and 2 start 44 points apart, so a ball is at most that wide
+WALL = float(_L["wall"])  # thickness of every wall
+BALL_RADIUS = float(_L["ballRadius"])  # balls 1 and 2 start 44 points apart: at most that wide
 # A finger that lands this close to a ball's centre takes it: an 80-point target for small
 # fingers, though the ball itself is 42 across.
 GRAB_RADIUS = 40.0
 
-# The game starts the balls at the layer points (516, 286), (560, 286) and (607, 340), and the
-# picture's centre lies at (568, 320) on every screen, so the chamber must hold them from 34
-# below to 20 above its centre's height.
+# The game starts the balls at these layer points, and the picture's centre lies at (568, 320) on
+# every screen, so the chamber must hold them from 34 below to 20 above its centre's height.
+BALL_STARTS = _L["ballStarts"]
 
 # Inner edges of the maze inside the head. The chamber ends short of the head's left side, so
 # the way reads as a path: along the chamber, down the shaft, back along the bottom.
 LEFT, RIGHT = -360.0, 360.0
 CHAMBER_LEFT = -250.0
 TOP, BOTTOM = 125.0, -192.0
-SHELF_Y = -69.0  # centre line of the shelf: the chamber's floor and the bottom corridor's roof
+SHELF_Y = float(_L["shelfY"])  # centre line of the shelf: the chamber's floor, the corridor's roof
 SHELF_END = 228.0  # centre of the shelf's round right end
 EXIT_END = -800.0  # the tube runs off the left edge of every screen (21:9 shows 764 left of the centre)
 TOP_CORNER, BOTTOM_CORNER = 90.0, 64.0  # radii of the frame's centre line

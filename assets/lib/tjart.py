@@ -8,6 +8,7 @@ game positions by its centre.
 
 import math
 
+import layout
 import palette
 from canvas import Canvas, sy  # noqa: F401  (the height pictures draw with sy)
 import shellart as sa
@@ -15,20 +16,21 @@ import shellart as sa
 OUT = palette.OUTLINE
 OW = palette.OUTLINE_WIDTH
 
-# Where the game puts things (screen points, y up).
-STAND_CENTRE = (751, 323)
-DINO_ON_STAND = (471, 269)
-DINO_AT_REST = (231, 230)
+# Where the game puts things (screen points, y up), from the layout file the game reads too.
+_L = layout.load("TJ_height")
+STAND_CENTRE = _L["standAt"]
+DINO_ON_STAND = _L["onStand"]
+DINO_AT_REST = _L["dinosaurHome"]
 # The dinosaurs stand this far right of their sprite's centre: at rest the tallest one's ear
 # then stays inside a 4:3 screen (whose left edge is at x 141).
 DINO_SHIFT = 34
-ARROW_X = 636
-ARROW_BAND = (318, 523)
-SCALE_X = 760
+ARROW_X = _L["arrowX"]
+ARROW_BAND = (_L["arrowLowest"], _L["arrowHighest"])
+SCALE_X = _L["scaleX"]
 # Ruler marks of the numbers 4..8 (the numbers stand on them).
-MARKS = {4: 320, 5: 374, 6: 430, 7: 479, 8: 527}
+MARKS = {4 + i: y for i, y in enumerate(_L["numberY"])}
 # Head top of each dinosaur id when it stands on the stand: where the head-piece stops.
-HEAD_TOP = {1: 425, 2: 373, 3: 477, 4: 373, 5: 425, 6: 425}
+HEAD_TOP = {1 + i: y for i, y in enumerate(_L["headTops"])}
 
 # The stand, in screen points.
 STEP_TOP = 127          # the dinosaurs' feet stand on this line of the step

@@ -17,20 +17,25 @@ import math
 
 import bleed
 import dino
+import layout
 import palette
 import props
 import shellart as a
 from canvas import Canvas
 from style import OUT, OW, capsule, f, oval, rotate, shaded, smooth, stroke, superellipse
 
-# Fixed points of the game, screen coordinates.
+# Fixed points of the game, screen coordinates (the game reads the same layout file).
+_L = layout.load("YK_filing")
 CENTRE_X = 568  # the face's x on every screen (visible origin + half the visible width)
-FACE_Y = 287
-POOL = (CENTRE_X - 80, 159, 160, 82)  # the pipe's tip must reach into this
-POOL_CENTRE = (CENTRE_X, 200)
-OPEN_PUPILS = [(520, 486), (608, 486)]
-SHUT_PUPILS = [(520, 461), (623, 465)]
-TEAR_AT = (561, 410)
+FACE_Y = _L["faceY"]
+POOL = (CENTRE_X - _L["poolHalfWidth"], _L["poolBottom"], 2 * _L["poolHalfWidth"],
+        _L["poolHeight"])  # the pipe's tip must reach into this
+POOL_CENTRE = (CENTRE_X, _L["poolY"])
+OPEN_PUPILS = _L["openPupils"]
+SHUT_PUPILS = _L["shutPupils"]
+TEAR_AT = _L["tearAt"]
+GERM_SLOTS = _L["germSlots"]
+CAVITY_SPOTS = _L["cavitySpots"]
 
 TEETH, TEETH_SHADE = palette.TEETH, palette.TEETH_SHADE
 GUM, GUM_SHADE = palette.GUM, palette.GUM_SHADE
@@ -144,10 +149,11 @@ def _facing_centre(x, y):
 
 # Teeth of the open mouth: screen centre (the germ slots and cavity spots sit on them), width,
 # height; each points at the middle of the mouth, its root under the gum.
-UPPER_TEETH = [((430, 262), 54, 72), ((452, 318), 66, 84), ((534, 350), 70, 88), ((619, 353), 70, 88),
-               ((697, 324), 66, 84), ((716, 262), 54, 72)]
+UPPER_TEETH = [((430, 262), 54, 72), (GERM_SLOTS[0], 66, 84), (GERM_SLOTS[1], 70, 88),
+               (GERM_SLOTS[2], 70, 88), (GERM_SLOTS[3], 66, 84), ((716, 262), 54, 72)]
 LOWER_TEETH = [((500, 126), 62, 78), ((570, 116), 64, 80), ((640, 122), 62, 78)]
-MOLARS = [((420, 202), 70, 66), ((449, 158), 66, 62), ((694, 154), 66, 62), ((722, 196), 70, 66)]
+MOLARS = [(CAVITY_SPOTS[0], 70, 66), (CAVITY_SPOTS[1], 66, 62), (CAVITY_SPOTS[2], 66, 62),
+          (CAVITY_SPOTS[3], 70, 66)]
 
 
 def open_mouth(pic):
