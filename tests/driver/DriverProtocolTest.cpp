@@ -342,6 +342,16 @@ TEST(DriverProtocol, StandardOutputHoldsOnlyRepliesAndTheEndOfInputEndsTheRun) {
   EXPECT_NE(r.err.find("TEXTURE: cannot load"), std::string::npos) << "logs belong on stderr";
 }
 
+// --game starts the run straight in a built mini-game, as its department's button would.
+TEST(DriverProtocol, ARunMayStartStraightInAGame) {
+  TestResources res;
+  RunResult r =
+      runRexclinic({"--headless", "--drive", "--game", "NEK_MazeLayer", "--resources", res.path()},
+                   "frames 1\nquit\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(json::parse(r.out.substr(0, r.out.find('\n')))["scene"], "NEK_MazeLayer") << r.out;
+}
+
 TEST(DriverProtocol, BadCommandLinesExitWithAMessage) {
   const std::vector<std::vector<std::string>> cases = {
       {"--headless"},
@@ -357,6 +367,9 @@ TEST(DriverProtocol, BadCommandLinesExitWithAMessage) {
       {"--headless", "--monkey", "10", "--hang-seconds", "+-1"},
       {"--headless", "--autoplay", "--time-limit", "inf"},
       {"--headless", "--autoplay", "--time-limit", "nan"},
+      {"--headless", "--drive", "--game"},
+      {"--headless", "--drive", "--game", "NoSuchLayer"},
+      {"--headless", "--drive", "--game", "HelloWorld"},  // a screen, not a mini-game
   };
   for (const auto& args : cases) {
     std::string joined;

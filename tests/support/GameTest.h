@@ -29,7 +29,7 @@ class GameTest : public ::testing::Test {
   struct Boot {
     uint64_t seed = 1;
     int frameWidth = 1136, frameHeight = 640;
-    std::vector<std::string> firstRoots;  // searched before the built resources, in order
+    std::vector<std::string> firstRoots = {};  // searched before the built resources, in order
   };
 
  protected:
