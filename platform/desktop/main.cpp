@@ -11,6 +11,7 @@
 
 #include "GameRegistry.h"
 #include "autoplay/Autoplay.h"
+#include "autoplay/CoachPlay.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopHost.h"
 #include "headless/Driver.h"
@@ -37,7 +38,9 @@ int runDrive(HeadlessOptions options, const std::vector<std::string>& args) {
   if (int bad = rejectArguments(args)) return bad;
   rex::ReplyChannel replies;
   rex::HeadlessHost host(std::move(options));
-  rex::Driver driver(host);
+  rex::autoplay::CoachPlay selfPlay;
+  rex::Driver driver(
+      host, [&](std::string& error) { return selfPlay.start(host.runningLayerClass(), error); });
   driver.run(std::cin, replies.stream());
   return 0;
 }

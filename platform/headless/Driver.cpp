@@ -106,6 +106,11 @@ nlohmann::json Driver::execute(const std::string& line) {
       if (!host_.screenshot(c.path, &error)) return failure(error);
       return okWith({{"path", c.path}});
     }
+    case Kind::SelfPlay: {
+      std::string error = "self-play is not available in this runner";
+      if (!selfPlay_ || !selfPlay_(error)) return failure(error);
+      return ok();
+    }
     case Kind::Quit:
       quit_ = true;
       return ok();

@@ -42,6 +42,7 @@ constexpr Syntax kSyntax[] = {
     {"tree", Kind::Tree, 0, Tail::None, "tree"},
     {"events", Kind::Events, 0, Tail::None, "events"},
     {"screenshot", Kind::Screenshot, 0, Tail::Path, "screenshot PATH"},
+    {"selfplay", Kind::SelfPlay, 0, Tail::None, "selfplay"},
     {"quit", Kind::Quit, 0, Tail::None, "quit"},
 };
 

@@ -26,6 +26,7 @@ struct DriverCommand {
     Tree,
     Events,
     Screenshot,
+    SelfPlay,
     Quit
   };
 

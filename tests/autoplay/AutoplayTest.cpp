@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/CoachPlay.h"
 #include "autoplay/Pilot.h"
 #include "autoplay/Tour.h"
+#include "headless/Driver.h"
 #include "headless/HeadlessHost.h"
+#include "scene/Node.h"
 
 using namespace rex;
 using namespace rex::autoplay;
@@ -78,6 +81,38 @@ TEST(AutoplayRound, GameOverItsTimeLimitIsReportedAndTheRoundGoesOn) {
       << height->failure;
   EXPECT_EQ(round.lastScreen, "HelloWorld");
   EXPECT_TRUE(askedToLeave(round));
+}
+
+// The driver's `selfplay`: a game started straight away plays on by its coach with the frames
+// that pass, to its completion overlay; on a screen that is no game it answers an error.
+TEST(DriverSelfPlay, PlaysTheRunningGameOnToItsCompletionAndRefusesTheShell) {
+  for (const char* start : {"", "TJ_HeightLayer"}) {
+    SCOPED_TRACE(*start ? start : "the shell");
+    HeadlessOptions options;
+    options.startGame = start;
+    HeadlessHost host(options);
+    CoachPlay selfPlay;
+    Driver driver(
+        host, [&](std::string& error) { return selfPlay.start(host.runningLayerClass(), error); });
+    driver.execute("frames 2");
+    const nlohmann::json reply = driver.execute("selfplay");
+    if (!*start) {
+      EXPECT_EQ(reply["ok"], false);
+      EXPECT_NE(reply["error"].get<std::string>().find("Intro"), std::string::npos) << reply;
+      EXPECT_EQ(host.runningLayerClass(), "Intro");
+      continue;
+    }
+    ASSERT_EQ(reply, nlohmann::json({{"ok", true}}));
+    bool completed = false;
+    for (int i = 0; i < 60 * 60 && !completed; ++i) {
+      host.frames(1);
+      completed =
+          !host.findNodes([](Node& n) { return n.className() == std::string("CompletedLayer"); })
+               .empty();
+    }
+    EXPECT_TRUE(completed) << "no completion overlay within a minute";
+    EXPECT_GT(host.time(), 2.0) << "it completed at once";
+  }
 }
 
 }  // namespace
