@@ -7,7 +7,7 @@ packages=(
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin lame sox fluidsynth fluid-soundfont-gm espeak-ng fonts-dejavu-core
-  default-jdk-headless clang libclang-rt-14-dev
+  default-jdk-headless clang libclang-rt-14-dev xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do

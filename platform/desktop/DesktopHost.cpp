@@ -15,6 +15,7 @@
 #include "core/GLView.h"
 #include "desktop/DesktopHostServices.h"
 #include "desktop/DesktopInput.h"
+#include "desktop/LeakReports.h"
 #include "desktop/PrivateFolder.h"
 #include "desktop/SdlMixerAudioBackend.h"
 #include "desktop/Tilt.h"
@@ -99,6 +100,7 @@ bool DesktopHost::openWindow() {
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
+  keepGlDriverForLeakReports();
   // Adaptive vsync first, then plain vsync; without either the loop paces itself.
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   return true;
