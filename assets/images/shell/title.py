@@ -4,6 +4,7 @@ import math
 import sys
 
 import bleed
+import dino
 import palette
 import shellart as a
 
@@ -141,7 +142,15 @@ def title_bg():
     # a soft path leading to the door, on into the bleed below
     body += ('<path d="M600,640 Q560,690 520,720 L480,790 L800,790 L760,720 Q720,690 680,640 Z" '
              'fill="#F2E3C6"/>')
+    body += patient_at_the_door()
     return bleed.around(w, h, body)
+
+
+def patient_at_the_door():
+    """Rex beside the hospital door, waving the children in (his tail away from the door)."""
+    pose = dino.Pose(eyes="open", look=(0.35, -0.2), mouth="grin", arms=("wave", "rest"),
+                     open_hands=("L",), tilt=-6, tail=10, flip=True)
+    return dino.draw(pose, 528, 668, 0.5)
 
 
 def begin_button():
@@ -154,23 +163,21 @@ def begin_button():
 
 
 def parent_button():
-    """132 x 146 rounded tag: a grown-up with a padlock (the grown-ups' page)."""
+    """132 x 146 rounded tag for the grown-ups' page, as big as ever but quiet: a muted slate
+    card, a grown-up in soft tones and a small padlock badge, so the play button wins the eye."""
     w, h = 132, 146
-    body = f'<rect x="6" y="10" width="{w - 12}" height="{h - 14}" rx="30" fill="#000000" fill-opacity="0.15"/>'
-    body += a.draw(a.rect(6, 5, w - 12, h - 14, 30), "#7DB9E8", hl_opacity=0.35)
-    body += a.flat(a.rect(16, 15, w - 32, h - 34, 22), "#FFFFFF", 0.18)
-    # grown-up: head and shoulders
-    body += a.draw(a.path("M28,118 Q28,80 60,80 Q92,80 92,118 Z", (28, 80, 64, 38)), "#FF9F6B", sw=4.5)
-    body += a.draw(a.circle(60, 56, 23), "#FFE3C4", sw=4.5, highlight=False)
-    body += a.draw(a.path("M37,52 Q38,30 60,30 Q82,30 83,52 Q72,42 60,44 Q48,42 37,52 Z", (37, 30, 46, 22)),
-                   "#8A5A3B", sw=4.5, highlight=False)
-    body += a.eye_dot(52, 58, 3.4) + a.eye_dot(68, 58, 3.4) + a.smile(60, 66, 12, 3.5)
-    # padlock
-    body += a.stroke_path("M84,98 L84,88 Q84,74 97,74 Q110,74 110,88 L110,98", 5.5, a.OUT)
-    body += a.stroke_path("M84,98 L84,88 Q84,74 97,74 Q110,74 110,88 L110,98", 2.2, "#E8EDF2")
-    body += a.draw(a.rect(74, 94, 46, 36, 10), "#FFC940", sw=4.5)
-    body += a.draw(a.circle(97, 109, 5), a.OUT, outline=False, shade=False, highlight=False)
-    body += a.flat(a.rect(95, 110, 4, 10, 2), a.OUT)
+    slate, ink = "#C9D3DC", "#7D8B97"  # muted, and a softer line than the children's brown
+    body = f'<rect x="6" y="10" width="{w - 12}" height="{h - 14}" rx="30" fill="#000000" fill-opacity="0.08"/>'
+    body += a.draw(a.rect(6, 5, w - 12, h - 14, 30), slate, sw=3.5, hl_opacity=0.2).replace(a.OUT, ink)
+    grown_up = a.draw(a.path("M34,116 Q34,84 60,84 Q86,84 86,116 Z", (34, 84, 52, 32)), "#E9EEF2", sw=3.5)
+    grown_up += a.draw(a.circle(60, 60, 20), "#F4F6F8", sw=3.5, highlight=False)
+    grown_up += a.eye_dot(53, 61, 2.6) + a.eye_dot(67, 61, 2.6) + a.smile(60, 68, 10, 2.8)
+    body += grown_up.replace(a.OUT, ink)
+    # the padlock badge, small in the lower right corner
+    lock = a.stroke_path("M92,104 L92,97 Q92,88 100,88 Q108,88 108,97 L108,104", 4, ink)
+    lock += a.draw(a.rect(86, 101, 28, 22, 7), "#E4C46A", sw=3)
+    lock += a.flat(a.circle(100, 110, 3), ink) + a.flat(a.rect(99, 111, 2.4, 6, 1.2), ink)
+    body += lock.replace(a.OUT, ink)
     return a.svg(w, h, body)
 
 
