@@ -325,6 +325,16 @@ def icon_heart_pulse(sw=5, fill="#FF6B6B"):
     return body
 
 
-def back_button(fill):
-    """A round 100 x 100 back button with a white arrow pointing left."""
-    return svg(100, 100, round_button(50, 47, 44, fill, arrow_left(50, 47, 52), shadow_off=4))
+BACK_ARROW = "#3E8ED0"
+
+
+def back_button():
+    """The one back button of every screen and game, 100 x 100: a white disc with the brown
+    outline and a bold blue arrow pointing left, so it stands out on every room colour."""
+    cx, cy, r = 50, 47, 44
+    body = f'<circle cx="{cx}" cy="{cy + 4}" r="{r}" fill="#000000" fill-opacity="0.18"/>'
+    body += draw(circle(cx, cy, r), WHITE, shade_colour="#E3E9EE", shade_depth=6, hl_opacity=0.0)
+    body += (f'<circle cx="{cx}" cy="{cy}" r="{r - OW * 1.6:.2f}" fill="none" stroke="{BACK_ARROW}" '
+             f'stroke-opacity="0.25" stroke-width="{OW * 0.8:.2f}"/>')
+    body += arrow_left(cx - 1, cy, 56, BACK_ARROW).replace('fill="#E3E8F0"', f'fill="{shade_of(BACK_ARROW)}"')
+    return svg(100, 100, body)

@@ -2,7 +2,7 @@
 the ruler and on the answer cards), the gap on the ruler TJ_height_blank.svg and the answer card
 TJ_blank.svg.
 
-The ruler's marks lie 48 to 56 points apart, so a figure stays under 48 points high; its sprite
+The ruler's marks lie 48 to 56 points apart, so a figure stays well under 48 points high; its sprite
 is larger (the piece a small finger takes hold of).
 """
 
@@ -12,7 +12,7 @@ import shellart as sa
 import tjart
 from tjart import OUT, OW
 
-FIGURE_SIZE = 52  # font size: figures about 38 points high, 47 with the outline
+FIGURE_SIZE = 48  # font size: figures about 35 points high, 43 with the outline (a clear gap)
 
 
 def number(n):

@@ -86,7 +86,7 @@ def window(x0, y0, x1, y1):
              f"L{cx - 30:.1f},{y1 + 20:.1f} Q{cx - 10 * side:.1f},{(y0 + y1) / 2:.1f} {cx - 34:.1f},{y0 - 26:.1f} Z")
         parts.append(f'<path d="{d}" fill="{sa.soft("#FF8FB8", WALL_TOP, 0.35)}"/>')
         parts.append(sa.flat(sa.rect(cx - 30, (y0 + y1) / 2 + 8, 60, 12, 6), sa.soft("#FFD166", WALL_TOP, 0.3)))
-    parts.append(sa.flat(sa.rect(x0 - 60, y0 - 36, w + 120, 14, 7), sa.soft("#C98BA8", WALL_TOP, 0.4)))
+    parts.append(sa.flat(sa.rect(x0 - 46, y0 - 36, w + 92, 14, 7), sa.soft("#C98BA8", WALL_TOP, 0.4)))
     return "".join(parts)
 
 
@@ -136,10 +136,13 @@ def garland():
 
 
 def room():
-    body = [wall(), floor(), garland()]
-    body.append(window(X(120), Y(585), X(360), Y(395)))
+    # The window hangs low enough for its curtain rod to stay under the garland, and right of
+    # the back button in the corner; the garland is strung in front of everything on the wall.
+    body = [wall(), floor()]
+    body.append(window(X(160), Y(530), X(400), Y(360)))
     body.append(picture(X(975), Y(470)))
     body.append(plant(X(1030), Y(175)))
+    body.append(garland())
     return bleed.around(W, H, "".join(body))
 
 

@@ -282,7 +282,7 @@ def main(outdir):
     a.write(outdir, "RoomChoose_door2", leaf(1))
     a.write(outdir, "RoomChoose_door1_side", leaf_side(0))
     a.write(outdir, "RoomChoose_door2_side", leaf_side(1))
-    a.write(outdir, "Fi_back", a.back_button("#6FA8DC"))
+    a.write(outdir, "Fi_back", a.back_button())
 
 
 if __name__ == "__main__":

@@ -110,7 +110,8 @@ def dentistry(r):
     # the lamp hangs from the ceiling on a jointed arm over the chair
     ax, ay = D(330, 0)
     arm = r.s("#B8C7D4")
-    body += (f'<path d="M{ax},{ay - 40} L{ax},{ay + 60} L{ax - 90},{ay + 110}" fill="none" stroke="{arm}" '
+    # (the arm runs on up into the bleed, so on a tall screen it still hangs from the ceiling)
+    body += (f'<path d="M{ax},{ay - 200} L{ax},{ay + 60} L{ax - 90},{ay + 110}" fill="none" stroke="{arm}" '
              f'stroke-width="16" stroke-linecap="round" stroke-linejoin="round"/>')
     body += r.piece(a.circle(ax, ay + 60, 14), "#B8C7D4", 0.3, highlight=False)
     body += r.piece(a.ellipse(ax - 110, ay + 124, 50, 30), "#FFFFFF", 0.15)
@@ -250,18 +251,18 @@ def emergency(r):
 
 def ophthalmology(r):
     body = r.base() + lamp(r, 570)
-    # eye chart on the left wall
-    x, y = D(100, 40)
-    body += r.piece(a.rect(x, y, 210, 340, 22), "#FFFFFF", 0.1, shade_depth=8, highlight=False)
-    rows = [(1, 62), (2, 40), (3, 28), (4, 20), (5, 14)]
-    yy = y + 40
+    # eye chart on the left wall, clear of the back button in the corner
+    x, y = D(150, 60)
+    body += r.piece(a.rect(x, y, 200, 330, 22), "#FFFFFF", 0.1, shade_depth=8, highlight=False)
+    rows = [(1, 60), (2, 38), (3, 27), (4, 19), (5, 13)]
+    yy = y + 36
     for n, s in rows:
         for k in range(n):
-            ex = x + 105 + (k - (n - 1) / 2) * s * 1.5
+            ex = x + 100 + (k - (n - 1) / 2) * s * 1.5
             body += a.tumbling_e(ex, yy + s / 2, s, (0, 90, 180, 270)[(k + n) % 4], r.s(a.OUT, 0.35))
         yy += s + 26
-    body += f'<rect x="{x + 24}" y="{y + 290}" width="162" height="8" rx="4" fill="{r.s("#FF8C8C", 0.3)}"/>'
-    body += plant(r, 370, FLOOR, 1.0)
+    body += f'<rect x="{x + 22}" y="{y + 282}" width="156" height="8" rx="4" fill="{r.s("#FF8C8C", 0.3)}"/>'
+    body += plant(r, 400, FLOOR, 1.0)
     # a shelf of glasses and an eye poster on the right
     sx, sy = D(850, 130)
     body += r.piece(a.rect(sx, sy, 240, 250, 20), "#E8C9A0", 0.3)
@@ -308,9 +309,9 @@ def internal(r):
 
 def checkup(r):
     body = r.base() + lamp(r, 700)
-    # a tall height chart on the left wall
-    x, y = D(210, 10)
-    h = FLOOR - 10
+    # a tall height chart on the left wall, low enough for its star to show whole
+    x, y = D(210, 62)
+    h = FLOOR - 62
     bands = ("#FF8C8C", "#FFB347", "#FFD166", "#8BD17C", "#4ECDC4", "#6FA8DC", "#C3A6E0")
     body += r.piece(a.rect(x, y, 110, h, 24), "#FFFFFF", 0.1, highlight=False)
     for k, col in enumerate(bands):
@@ -352,8 +353,8 @@ def main(outdir):
     for code, draw_room in ROOMS.items():
         a.write(outdir, f"Se_{code}_bg", a.svg(W, H, draw_room(Room(code))))
     a.write(outdir, "Se_frame", tray())
-    a.write(outdir, "Se_back", a.back_button("#FFA94D"))
-    a.write(outdir, "Th_back", a.back_button("#FF7F9E"))
+    a.write(outdir, "Se_back", a.back_button())
+    a.write(outdir, "Th_back", a.back_button())
 
 
 if __name__ == "__main__":
