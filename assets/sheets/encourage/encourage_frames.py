@@ -14,24 +14,26 @@ OW = dino.OW / dino.CHEER_SCALE
 
 
 def glow():
-    """40 x 24: shown at scale 35, a soft golden light over the whole screen, fading out at the
-    screen's corners."""
-    return dino.document(40, 24, '<defs><radialGradient id="g" cx="0.5" cy="0.5" r="0.5">'
-                         '<stop offset="0" stop-color="#FFF8D6" stop-opacity="0.95"/>'
-                         '<stop offset="0.45" stop-color="#FFEFA6" stop-opacity="0.8"/>'
-                         '<stop offset="0.8" stop-color="#FFE07A" stop-opacity="0.35"/>'
-                         '<stop offset="1" stop-color="#FFD45C" stop-opacity="0"/></radialGradient></defs>'
-                         '<rect width="40" height="24" fill="url(#g)"/>')
+    """44 x 25: shown at scale 35 (1540 x 875, the widest and tallest screens included), a warm
+    golden light over the whole screen. It carries the
+    celebration on its own: nearly opaque in the middle, and even at the corners the game
+    behind is only a soft hint."""
+    return dino.document(44, 25, '<defs><radialGradient id="g" cx="0.5" cy="0.5" r="0.5">'
+                         '<stop offset="0" stop-color="#FFF8DC" stop-opacity="1"/>'
+                         '<stop offset="0.5" stop-color="#FFF0B0" stop-opacity="0.97"/>'
+                         '<stop offset="0.85" stop-color="#FFE38A" stop-opacity="0.9"/>'
+                         '<stop offset="1" stop-color="#FFD86A" stop-opacity="0.86"/></radialGradient></defs>'
+                         '<rect width="44" height="25" fill="url(#g)"/>')
 
 
 def rays():
-    """420 x 420: a starburst of 24 wedges, white and gold by turns, fading towards the rim.
+    """420 x 420: a bright starburst of 24 wedges, white and gold by turns, fading at the rim.
     Every other wedge is alike, so turning by any amount never shows a seam."""
     c, r, n = 210, 210, 24
     wedges = []
     for i in range(n):
         a0, a1 = 2 * math.pi * i / n, 2 * math.pi * (i + 1) / n
-        colour, opacity = ("#FFFFFF", 0.5) if i % 2 == 0 else ("#FFD54A", 0.55)
+        colour, opacity = ("#FFFFFF", 1.0) if i % 2 == 0 else ("#FFC21A", 0.9)
         wedges.append(f'<path d="M{c},{c}L{f(c + r * math.cos(a0))},{f(c + r * math.sin(a0))}'
                       f'A{r},{r} 0 0 1 {f(c + r * math.cos(a1))},{f(c + r * math.sin(a1))}Z" fill="{colour}" '
                       f'fill-opacity="{opacity}"/>')
