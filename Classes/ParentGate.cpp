@@ -42,6 +42,12 @@ constexpr float kFirstRowY = -25, kSecondRowY = -143;
 constexpr float kKeyFontSize = 54;
 constexpr int kKeysPerRow = 5;
 constexpr float kPressSeconds = 0.08f;
+// The close cross: a quiet grey disc over the card's top right corner, big enough for a finger.
+constexpr float kCloseSize = 76;
+constexpr Vec2 kCloseAt{kCardSize.width * 0.5f - 22, kCardSize.height * 0.5f - 22};
+constexpr Size kCrossBar{44, 9};
+constexpr Color4B kCloseFill{0xC9, 0xD3, 0xDC, 255};
+constexpr Color4B kCrossFill{0x6E, 0x7B, 0x87, 255};
 
 constexpr Color4B kDim{0, 0, 0, 150};
 constexpr Color4B kOutline{0x4A, 0x2C, 0x1D, 255};  // the one outline of the game's art
@@ -169,6 +175,7 @@ bool ParentGate::init(const std::string& language, std::function<void()> onPasse
     addChild(typed, 3, kTypedTag);
   }
   addKeys();
+  addCloseCross();
 
   setTouchMode(TouchMode::OneByOne);
   setTouchPriority(kTouchPriority);
@@ -188,6 +195,7 @@ void ParentGate::addCard() {
   }
   if (auto card = Sprite::createWithTexture(texture)) {
     card->setPosition(centre_);
+    card_ = card.get();
     addChild(card, 1);
   }
   if (auto field = boxSprite(kFieldSize, kFieldSize.height * 0.5f, kFieldFill, "gate field")) {
@@ -215,11 +223,36 @@ void ParentGate::addKeys() {
   }
 }
 
+void ParentGate::addCloseCross() {
+  auto close = boxSprite({kCloseSize, kCloseSize}, kCloseSize * 0.5f, kCloseFill, "gate close");
+  if (!close) return;
+  close->setPosition(centre_ + kCloseAt);
+  for (float angle : {45.0f, -45.0f}) {
+    if (auto bar = boxSprite(kCrossBar, kCrossBar.height * 0.5f, kCrossFill, "gate cross")) {
+      bar->setPosition(kCloseSize * 0.5f, kCloseSize * 0.5f);
+      bar->setRotation(angle);
+      close->addChild(bar);
+    }
+  }
+  close_ = close.get();
+  addChild(close, 3, kCloseTag);
+}
+
 bool ParentGate::onTouchBegan(Touch* touch) {
   // Keeps this layer alive while an answer closes it from inside the touch.
   RefPtr<ParentGate> self(this);
+  const Vec2 p = touch->location();
+  if (close_ && close_->boundingBox().containsPoint(p)) {
+    if (!answered_) AudioEngine::instance().playEffect(kKeySound);
+    dismiss();
+    return true;
+  }
+  if (card_ && !card_->boundingBox().containsPoint(p)) {
+    dismiss();  // a touch beside the question puts it away
+    return true;
+  }
   for (int digit = 0; digit < 10; ++digit) {
-    if (keys_[digit] && keys_[digit]->boundingBox().containsPoint(touch->location())) {
+    if (keys_[digit] && keys_[digit]->boundingBox().containsPoint(p)) {
       press(digit);
       break;
     }

@@ -15,7 +15,8 @@ class Touch;
 
 // The grown-ups' question in front of the parent area: a sum of two numbers from 2 to 9, asked
 // in words in the device language and answered on a row of digit keys. A right answer calls the
-// owner back; a wrong one closes the question. It swallows every touch while it is open.
+// owner back; a wrong one, the close cross or a touch outside the card closes the question. It
+// swallows every touch while it is open.
 class ParentGate : public rex::Layer {
  public:
   static constexpr int kSmallest = 2, kLargest = 9;
@@ -24,6 +25,8 @@ class ParentGate : public rex::Layer {
   // The labels of the question and of the digits typed so far.
   static constexpr int kQuestionTag = 1;
   static constexpr int kTypedTag = 2;
+  // The grown-up's close cross at the card's corner.
+  static constexpr int kCloseTag = 3;
 
   // A new question (a fresh draw every time); `onPassed` runs once, on the right answer.
   static rex::RefPtr<ParentGate> create(const std::string& language,
@@ -42,6 +45,7 @@ class ParentGate : public rex::Layer {
   bool init(const std::string& language, std::function<void()> onPassed);
   void addCard();
   void addKeys();
+  void addCloseCross();
   void press(int digit);
 
   rex::Vec2 centre_;  // of the visible area: the card's place
@@ -50,5 +54,7 @@ class ParentGate : public rex::Layer {
   std::string typed_;
   rex::Label* typedLabel_ = nullptr;  // owned by the scene graph, a child of this layer
   rex::Node* keys_[10] = {};
+  rex::Node* card_ = nullptr;
+  rex::Node* close_ = nullptr;
   bool answered_ = false;
 };

@@ -72,12 +72,14 @@ TEST_F(ParentArea, TheRightAnswerFadesThroughBlackToTheParentArea) {
     answerLengths.insert(std::to_string(asked[0] + asked[1]).size());
     EXPECT_NE(byClass("LayerColor"), nullptr);
 
-    // While the question is open, the title's buttons under it do not answer.
+    // While the question is open, the title's buttons under it do not answer: a touch there
+    // only puts the question away.
     const size_t start = mark();
     tap(byImage("beginButton.png"));
     wait(1);
     EXPECT_TRUE(scenesSince(start).empty());
-    ASSERT_NE(byTags({HelloWorld::kGateTag}), nullptr);
+    EXPECT_EQ(byTags({HelloWorld::kGateTag}), nullptr);
+    openGate();
 
     answerGate(true);
     wait(1);
@@ -119,6 +121,45 @@ TEST_F(ParentArea, AWrongAnswerOrTheBackKeyClosesTheQuestion) {
   const auto calls = since(start, "host");
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0]["call"], "exitGame1");
+}
+
+// The grown-up's cross and a touch anywhere beside the card close the question, with nothing
+// under it answering; a touch on the card between the keys leaves it open.
+TEST_F(ParentArea, TheCloseCrossOrATouchBesideTheCardClosesTheQuestion) {
+  boot();
+  toTitle();
+  struct Case {
+    const char* name;
+    bool closes;
+  };
+  for (const Case c : {Case{"cross", true}, Case{"beside the card", true},
+                       Case{"on the card", false}, Case{"on the parent button", true}}) {
+    SCOPED_TRACE(c.name);
+    openGate();
+    Node* gate = byTags({HelloWorld::kGateTag});
+    Node* cross = byTags({HelloWorld::kGateTag, ParentGate::kCloseTag});
+    ASSERT_NE(cross, nullptr);
+    const Rect crossBox = worldBox(cross);
+    EXPECT_GE(crossBox.size.width, 70.0f);  // a grown-up's finger finds it
+    const Vec2 question = worldBox(byTags({HelloWorld::kGateTag, ParentGate::kQuestionTag})).origin;
+    const size_t start = mark();
+    const std::string name = c.name;
+    if (name == "cross") tap(centre(crossBox));
+    if (name == "beside the card") tap(Vec2(40, 320));
+    if (name == "on the card") tap(question + Vec2(0, -30));
+    if (name == "on the parent button") tap(byImage("parentButton.png"));
+    frames(2);
+    EXPECT_EQ(byTags({HelloWorld::kGateTag}) == nullptr, c.closes);
+    wait(1);
+    EXPECT_TRUE(scenesSince(start).empty());
+    EXPECT_TRUE(since(start, "host").empty());
+    EXPECT_EQ(effectsSince(start, "mp3/pressbutton.mp3"), name == "cross" ? 1 : 0);
+    if (!c.closes) {
+      ASSERT_EQ(byTags({HelloWorld::kGateTag}), gate);
+      back();
+      frames(2);
+    }
+  }
 }
 
 // Every element is tested in the page's own space, which is the screen's only while the
