@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include <filesystem>
 #include <set>
 #include <string>
-
-#include <stb/stb_image.h>
+#include <vector>
 
 #include "HelloWorld.h"
 #include "ParentGate.h"
@@ -237,15 +235,13 @@ TEST_F(ParentArea, OverlapsResolveToOneLinkAndCancelComesFirst) {
   EXPECT_EQ(scenesSince(start), std::vector<std::string>{"HelloWorld"});
 }
 
-// Reads a screenshot; `at` takes design points (y up) on a 1136 x 640 frame.
+// The frame as the host draws it now; `at` takes design points (y up) on a 1136 x 640 frame.
 struct Shot {
   int w = 0, h = 0;
   std::vector<uint8_t> rgba;
-  explicit Shot(const std::string& path) {
-    int channels = 0;
-    unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
-    if (data) rgba.assign(data, data + size_t(w) * h * 4);
-    stbi_image_free(data);
+  explicit Shot(rex::HeadlessHost& host) {
+    std::string error;
+    EXPECT_TRUE(host.renderFrame(rgba, w, h, &error)) << error;
   }
   Color3B at(int x, int y) const {
     const uint8_t* p = &rgba[(size_t(h - 1 - y) * w + x) * 4];
@@ -263,13 +259,9 @@ TEST_F(ParentArea, TheQuestionDimsTheTitleAndShowsItsCardAndKeys) {
   if (!OffscreenContext::create(16, 16)) GTEST_SKIP() << "no off-screen GLES2 here";
   boot();
   toTitle();
-  const std::string folder = std::filesystem::temp_directory_path() / "rex-shell-gate";
-  std::filesystem::create_directories(folder);
-  ASSERT_TRUE(host().screenshot(folder + "/title.png"));
+  const Shot title(host());
   openGate();
-  ASSERT_TRUE(host().screenshot(folder + "/gate.png"));
-  const Shot title(folder + "/title.png"), gate(folder + "/gate.png");
-  std::filesystem::remove_all(folder);
+  const Shot gate(host());
   ASSERT_EQ(gate.w, 1136);
 
   // Beside the card the title shows through, darker.

@@ -7,12 +7,18 @@ import java.util.Map;
 
 /**
  * Drives the native game as a phone host would, in real time, and checks what the game asked of
- * the activity. Arguments: library path, resource folder, writable folder, and "full" (the
- * activity has every method) or "noexit" (it lacks exitGame1).
+ * the activity. Arguments: library path, resource folder, writable folder, "full" (the activity
+ * has every method) or "noexit" (it lacks exitGame1), and optionally the surface's width and
+ * height in pixels (default 1136 x 640).
  */
 public final class HostDriver {
-  private static final int WIDTH = 1136;
-  private static final int HEIGHT = 640;
+  private static int width = 1136;
+  private static int height = 640;
+  // How the game shows its 1136 x 640 design area on the surface: whole, at the smaller of the
+  // two scales, centred, the visible area growing past it on the other axis.
+  private static float scale = 1;
+  private static float originX = 0;
+  private static float originY = 0;
   private static final String[] NUMBER_WORDS = {
     "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"
   };
@@ -23,9 +29,16 @@ public final class HostDriver {
     GameLib.nativeSetResourceRoot(args[1]);
     GameLib.nativeSetWritablePath(args[2]);
     boolean full = args[3].equals("full");
+    if (args.length >= 6) {
+      width = Integer.parseInt(args[4]);
+      height = Integer.parseInt(args[5]);
+    }
+    scale = Math.min(width / 1136f, height / 640f);
+    originX = (1136 - width / scale) / 2;
+    originY = (640 - height / scale) / 2;
 
-    GameLib.nativeInit(WIDTH, HEIGHT);
-    GameLib.nativeInit(WIDTH, HEIGHT); // a re-created surface: nothing restarts
+    GameLib.nativeInit(width, height);
+    GameLib.nativeInit(width, height); // a re-created surface: nothing restarts
     // The splash, then the fade to the title. The game runs on the real clock, and a slow machine
     // (or a sanitizer build) stretches its frames, so the driver waits for the screen itself.
     check(renderUntil("HelloWorld", 30), "title screen after the splash, got " + layerClass());
@@ -44,7 +57,8 @@ public final class HostDriver {
 
   /** Parent button, the grown-ups' question, then the first tile. */
   private static void walkToParentArea() throws Exception {
-    tap(WIDTH / 10f, HEIGHT - 100); // the parent button
+    // The parent button, at a tenth of the visible width and 100 points below its top.
+    tap(originX + width / scale / 10, originY + height / scale - 100);
     renderFor(0.3);
     String question = findText(tree(), " plus ");
     check(question != null, "the grown-ups' question shows");
@@ -73,11 +87,12 @@ public final class HostDriver {
     return numbers.get(0) + numbers.get(1);
   }
 
-  /** Design point (y up) to a touch on the surface (pixels, y down); the frame is 1:1 here. */
+  /** Design point (y up) to a touch on the surface (pixels, y down). */
   private static void tap(float x, float y) throws Exception {
-    GameLib.nativeTouchesBegin(0, x, HEIGHT - y);
+    float px = (x - originX) * scale, py = height - (y - originY) * scale;
+    GameLib.nativeTouchesBegin(0, px, py);
     renderFor(0.05);
-    GameLib.nativeTouchesEnd(0, x, HEIGHT - y);
+    GameLib.nativeTouchesEnd(0, px, py);
     renderFor(0.05);
   }
 
