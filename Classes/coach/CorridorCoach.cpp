@@ -6,13 +6,9 @@
 
 #include "GameRegistry.h"
 
-namespace {
-constexpr int kDepartments = 8;
-}  // namespace
-
 std::optional<Gesture> CorridorCoach::next(const Sight& s) {
   std::vector<Thing> doors;
-  for (int department = 1; department <= kDepartments; ++department) {
+  for (int department = 1; department <= GameRegistry::kDepartmentCount; ++department) {
     std::optional<Thing> door = s.find("RoomChoose_room" + std::to_string(department) + ".png");
     if (door && door->settled() && GameRegistry::hasBuiltGame(department)) doors.push_back(*door);
   }
