@@ -15,6 +15,8 @@
 #include "YK/YK_FilingLayer.h"
 #include "YK2/YK2_GlassesCoach.h"
 #include "YK2/YK2_GlassesLayer.h"
+#include "YK2/YK2_SightCoach.h"
+#include "YK2/YK2_SightLayer.h"
 
 namespace {
 
@@ -85,7 +87,12 @@ const GameEntry kGames[] = {
      .className = "JZ_ThornLayer",
      .frame = {.backButtonTag = 2},
      .physics = true},
-    {.department = 6, .game = 1, .className = "YK2_SightLayer", .frame = {.backButtonTag = 11}},
+    {.department = 6,
+     .game = 1,
+     .className = "YK2_SightLayer",
+     .scene = &YK2_SightLayer::scene,
+     .coach = makeCoach<YK2_SightCoach>,
+     .frame = {.backButtonTag = 11}},
     {.department = 6,
      .game = 2,
      .className = "YK2_GlassesLayer",

@@ -66,6 +66,8 @@ void MiniGameLayer::goBack(RefPtr<BoxedInt> reason) {
 }
 
 void MiniGameLayer::gameCompleted() {
+  // A completion due while the screen already fades back (the back key came first) stays away.
+  if (leaving_) return;
   if (frame().applauseOnCompletion) AudioEngine::instance().playEffect(kApplause);
   setTouchEnabled(false);
   if (auto overlay = CompletedLayer::create()) addChild(overlay, frame().overlayZOrder);
