@@ -13,6 +13,8 @@
 #include "TJ/TJ_WeightLayer.h"
 #include "YK/YK_FilingCoach.h"
 #include "YK/YK_FilingLayer.h"
+#include "YK2/YK2_ColorBlindCoach.h"
+#include "YK2/YK2_ColorBlindLayer.h"
 #include "YK2/YK2_GlassesCoach.h"
 #include "YK2/YK2_GlassesLayer.h"
 #include "YK2/YK2_SightCoach.h"
@@ -103,6 +105,8 @@ const GameEntry kGames[] = {
     {.department = 6,
      .game = 4,
      .className = "YK2_ColorBlindLayer",
+     .scene = &YK2_ColorBlindLayer::scene,
+     .coach = makeCoach<YK2_ColorBlindCoach>,
      .frame = {.backButtonTag = 99}},
     {.department = 7,
      .game = 1,
