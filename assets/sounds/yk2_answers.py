@@ -46,8 +46,8 @@ uh_oh = mix(
 )
 
 SOUNDS = [
-    effect("mp3/YK2/YK2_tap_sound.mp3", blip, lufs=-22.0),
-    effect("mp3/YK2/YK2_right1_sound.mp3", right1, lufs=-15.0),
-    effect("mp3/YK2/YK2_right3_sound.mp3", right3, lufs=-15.0),
-    effect("mp3/YK2/YK2_wrong_sound.mp3", uh_oh, lufs=-19.0),
+    effect("mp3/YK2/YK2_tap_sound.mp3", blip, "click"),
+    effect("mp3/YK2/YK2_right1_sound.mp3", right1, "reward"),
+    effect("mp3/YK2/YK2_right3_sound.mp3", right3, "reward"),
+    effect("mp3/YK2/YK2_wrong_sound.mp3", uh_oh, "action"),
 ]
