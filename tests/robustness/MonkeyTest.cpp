@@ -41,7 +41,7 @@ int64_t eventsForEveryGame() {
 
 TEST(Monkey, ReachesEveryScreenAndEveryBuiltGameWithoutAFault) {
   const int64_t events = eventsForEveryGame();
-  const auto report = monkeyRun(3, events);
+  const auto report = monkeyRun(4, events);  // a road that plays every game for a while
   EXPECT_EQ(report.faults, std::vector<std::string>{});
   EXPECT_EQ(report.events, events);
   for (const char* screen : {"Intro", "HelloWorld", "ParentScene", "SecondScene", "YK_MainLayer"})
