@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -27,8 +28,15 @@
 namespace robustness {
 namespace {
 
-constexpr const char* kMonkeyEvents = "3000";
-constexpr const char* kGameMonkeyEvents = "600";  // started in the game, which it soon leaves
+// Monkey events: the one whole-game run (the files every build ships), a shell screen's files
+// (every shell screen comes up within them; the self-play's round brings the overlay), and a
+// mini-game's, started in the game, which the monkey soon leaves.
+constexpr const char* kWholeGameEvents = "3000";
+constexpr const char* kShellEvents = "1000";
+constexpr const char* kGameEvents = "600";
+// The shell's screens (the first layer of a scene), which the monkey must have come to.
+const std::set<std::string> kShellScreens = {"HelloWorld", "ParentScene", "SecondScene",
+                                             "YK_MainLayer"};
 
 class MissingResources : public ::testing::TestWithParam<ResourceGroup> {
  protected:
@@ -65,12 +73,18 @@ TEST_P(MissingResources, TheGameLogsAndGoesOnAndEveryGameStillLeaves) {
   // 1: a game could not be completed without its files; anything else is a crash.
   EXPECT_TRUE(play.exited && (play.status == 0 || play.status == 1)) << play.describe();
 
-  const Ending monkey = runGame(args({"--monkey", oneGame ? kGameMonkeyEvents : kMonkeyEvents,
-                                      "--seed", "11", "--allow-asserts", "--render", "--log"}));
+  const char* events = oneGame                  ? kGameEvents
+                       : group.className == "*" ? kWholeGameEvents
+                                                : kShellEvents;
+  const Ending monkey =
+      runGame(args({"--monkey", events, "--seed", "11", "--allow-asserts", "--render", "--log"}));
   ASSERT_TRUE(monkey.exited && monkey.status == 0) << monkey.describe();
   const nlohmann::json report = nlohmann::json::parse(monkey.out);
   EXPECT_GT(report["rendered"], 0) << "no frame was drawn: pictures were never decoded";
   const nlohmann::json& screens = report["screens"];
+  if (oneGame || kShellScreens.count(group.className)) {
+    EXPECT_TRUE(screens.contains(group.className)) << "the monkey never came to it";
+  }
   if (screens.contains(group.className)) {
     EXPECT_TRUE(namesAny(monkey.err, files))
         << group.className << " came up " << screens[group.className]
