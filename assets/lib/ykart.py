@@ -20,6 +20,7 @@ import dino
 import layout
 import palette
 import props
+import rex
 import shellart as a
 from canvas import Canvas
 from style import OUT, OW, capsule, f, oval, rotate, shaded, smooth, stroke, superellipse
@@ -50,72 +51,34 @@ BODY = dino.VARIANTS[0]
 
 
 FACE_W, FACE_H = 900, 720
-HEAD_C, HEAD_R = (568, 272), (408, 316)  # screen centre and radii of the head
+# Rex's head in close-up around the open mouth, in screen points: the head, the cream muzzle
+# round the mouth, the mouth itself. The eyes sit where the game's pupils rest (their scale is
+# the pupil sprite's), so crest, ears, cheeks and nostrils are drawn at one size of their own.
+HEAD_C, HEAD_R = (568, 262), (340, 290)
 MOUTH_C, MOUTH_R = (572, 235), (228, 172)
-MUZZLE_C, MUZZLE_R = (572, 236), (302, 218)
-CHEEKS = [(296, 300), (848, 300)]
-NOSTRILS = [(549, 425), (593, 425)]
+MUZZLE_C, MUZZLE_R = (572, 240), (276, 210)
+CHEEKS = [(290, 318), (854, 318)]
+NOSTRILS = [(545, 432), (599, 432)]
+EYE_SCALE = 0.9  # Rex's eyes at this scale take the 32 x 38 pupil sprite
+FEATURE_SCALE = 2.0
 
 
 def face_pic():
     return Canvas(FACE_W, FACE_H, (CENTRE_X, FACE_Y))
 
 
-def _head(pic, muzzle_c=MUZZLE_C, muzzle_r=MUZZLE_R):
+def close_up(pic, pupils, muzzle_c=MUZZLE_C, muzzle_r=MUZZLE_R):
+    """Rex's head on the face picture with its eyes where `pupils` rest."""
+    e = EYE_SCALE
+    eyes = [(x, y - dino.PUPIL_REST_DROP * e) for x, y in (pic.p(*q) for q in pupils)]
+    return rex.CloseUp(pic.p(*HEAD_C), HEAD_R, eyes, e, FEATURE_SCALE,
+                       muzzle=(*pic.p(*muzzle_c), *muzzle_r), cheeks=[pic.p(*q) for q in CHEEKS],
+                       nostrils=[pic.p(*q) for q in NOSTRILS])
+
+
+def _head(face):
     """Crest, ears, head, muzzle, cheeks and nostrils."""
-    body = BODY
-    o = []
-    hx, hy = pic.p(*HEAD_C)
-    top = hy - HEAD_R[1]
-    for dx, h, ang in ((-78, 52, -24), (78, 52, 24), (0, 66, 0)):
-        bx, by = hx + dx, top + 16 + abs(dx) * 0.25
-        spike = [rotate(q, ang, (bx, by)) for q in
-                 ((bx - 34, by + 10), (bx - 14, by - h * 0.7), (bx, by - h), (bx + 14, by - h * 0.7),
-                  (bx + 34, by + 10))]
-        o.append(shaded(spike, body.spikes, body.spikes_shade, 8))
-    for sgn in (-1, 1):
-        ex, ey = pic.p(CENTRE_X + sgn * 352, 470)
-        ear = [(ex + 30 * math.cos(t), ey + 36 * math.sin(t)) for t in
-               (2 * math.pi * i / 24 for i in range(24))]
-        ear = [rotate(q, sgn * 18, (ex, ey)) for q in ear]
-        inner = f'<ellipse cx="{f(ex + sgn * 9)}" cy="{f(ey + 2)}" rx="12" ry="20" fill="{body.shade}"/>'
-        o.append(shaded(ear, body.body, body.shade, 7, inner=inner))
-    head = superellipse(hx, hy, HEAD_R[0], HEAD_R[1], n=2.6, jowl=0.04)
-    o.append(shaded(head, body.body, body.shade, 26, hl=0.35))
-    # A soft highlight on the brow and a row of freckle spots, like the dinosaur's own.
-    bx, by = pic.p(CENTRE_X - 150, 560)
-    o.append(f'<ellipse cx="{f(bx)}" cy="{f(by)}" rx="110" ry="30" fill="#FFFFFF" opacity="0.18" '
-             f'transform="rotate(-12 {f(bx)} {f(by)})"/>')
-    for sx, sy, r in ((CENTRE_X - 330, 400, 13), (CENTRE_X - 300, 430, 9), (CENTRE_X + 330, 400, 13),
-                      (CENTRE_X + 300, 430, 9)):
-        px, py = pic.p(sx, sy)
-        o.append(f'<circle cx="{f(px)}" cy="{f(py)}" r="{r}" fill="{body.shade}" opacity="0.6"/>')
-    mx, my = pic.p(*muzzle_c)
-    muzzle = superellipse(mx, my, muzzle_r[0], muzzle_r[1], n=2.2)
-    o.append(shaded(muzzle, body.belly, body.belly_shade, 14, hl=0.3))
-    for cx, cy in CHEEKS:
-        px, py = pic.p(cx, cy)
-        o.append(f'<ellipse cx="{f(px)}" cy="{f(py)}" rx="50" ry="30" fill="{body.cheek}" opacity="0.85"/>')
-    for nx, ny in NOSTRILS:
-        px, py = pic.p(nx, ny)
-        o.append(f'<ellipse cx="{f(px)}" cy="{f(py)}" rx="8" ry="5.5" fill="{OUT}"/>')
-    return "".join(o)
-
-
-def eye_white(pic, at, rx, ry):
-    """An eye without its pupil (the pupil is a sprite of its own that looks about)."""
-    x, y = pic.p(*at)
-    return oval(x, y, rx, ry, "#FFFFFF", "#E4ECF2", depth=6, hl=0.0)
-
-
-def brow(pic, at, sgn, lift, length=30):
-    """A brow over the eye at `at`; lift > 0 raises its inner end (worried)."""
-    x, y = pic.p(*at)
-    inner = (x - sgn * length, y - lift)
-    outer = (x + sgn * length, y + lift * 0.4)
-    mid = (x, y - 8 - lift * 0.3)
-    return (f'<path d="M{f(outer[0])},{f(outer[1])}Q{f(mid[0])},{f(mid[1])} {f(inner[0])},{f(inner[1])}" '
-            f'{stroke(OW * 1.4)}/>')
+    return face.back() + face.head() + face.muzzle() + face.cheeks() + face.nostrils()
 
 
 def mouth_outline(pic):
@@ -198,11 +161,9 @@ def open_mouth(pic):
 def open_face():
     """YK_fill_dinosaur.png: the patient saying "aaah", eyes a little worried."""
     pic = face_pic()
-    pic.add(_head(pic))
-    for (x, y), sgn in zip(OPEN_PUPILS, (-1, 1)):
-        pic.add(eye_white(pic, (x, y), 37, 44))
-        pic.add(brow(pic, (x + sgn * 4, y + 62), sgn, 8))
-    pic.add(open_mouth(pic))
+    face = close_up(pic, OPEN_PUPILS)
+    pic.add(_head(face), face.eye_whites(), face.brows(0.6), open_mouth(pic))
+    pic.defs.append(face.defs())
     return pic.svg()
 
 
@@ -213,10 +174,9 @@ def shut_face():
     """YK_bite_face.png: mouth shut tight around its teeth (the teeth are sprites of their own),
     eyes wide, brows squeezed; registers with the open face."""
     pic = face_pic()
-    pic.add(_head(pic, (572, 262), (282, 178)))  # the jaw is up, so the muzzle is shorter
-    for (x, y), sgn in zip(SHUT_PUPILS, (-1, 1)):
-        pic.add(eye_white(pic, (x, y), 37, 40))
-        pic.add(brow(pic, (x - sgn * 2, y + 56), sgn, 14))
+    face = close_up(pic, SHUT_PUPILS, (572, 262), (262, 178))  # the jaw is up: a shorter muzzle
+    pic.add(_head(face), face.eye_whites(), face.brows(1.0, squeezed=True))
+    pic.defs.append(face.defs())
     x, y, w, h = SHUT_LIPS
     x0, y0 = pic.p(x, y + h)
     lips = a.rect(x0, y0, w, h, h * 0.45)
@@ -248,10 +208,9 @@ def teeth_row(count, w, h, upper):
 
 
 def pupil():
-    """YK_eye.png: a round dark pupil with two white twinkles."""
+    """YK_eye.png: Rex's pupil (dark, two white twinkles) at the face's eye scale."""
     pic = Canvas(32, 38)
-    pic.add(f'<ellipse cx="16" cy="19" rx="15" ry="18" fill="{OUT}"/>'
-            f'<circle cx="21" cy="11" r="5.5" fill="#FFFFFF"/><circle cx="10.5" cy="26" r="2.6" fill="#FFFFFF"/>')
+    pic.add(rex.lone_pupil(16, 19, EYE_SCALE))
     return pic.svg()
 
 
