@@ -47,8 +47,9 @@ CHAMBER_CORNER = 70.0
 HEAD_HALF_W = 414.0
 HEAD_TOP, HEAD_BOTTOM = 286.0, -246.0
 HEAD_TOP_CORNER, HEAD_BOTTOM_CORNER = 190.0, 100.0
-EYES = [(-150.0, 212.0), (150.0, 212.0)]
-EYE_RX, EYE_RY = 50.0, 56.0
+EYES = [(-76.0, 206.0), (76.0, 206.0)]  # Rex's eyes, as close together as his are
+EYE_SCALE = 1.6  # of his eyes (27 x 33 head units): they stay clear of the maze's top wall
+FEATURE_SCALE = 1.6  # of his crest, ears, cheeks and nostrils
 
 ARC_STEP_DEG = 10.0  # arcs are drawn and built from chords of at most this angle
 

@@ -86,11 +86,13 @@ class CloseUp:
     feature_scale      the same for crest, ears, nostrils and cheeks
     muzzle             (x, y, rx, ry) of the cream muzzle, or None
     cheeks, nostrils   two points each, or None to leave them out
+    ear_span           for a head of another outline: half the distance between the ears
     """
 
     def __init__(self, centre, radii, eyes, eye_scale, feature_scale, muzzle=None, cheeks=None,
-                 nostrils=None, variant=0):
+                 nostrils=None, variant=0, ear_span=None):
         self.centre, self.radii, self.eyes = centre, radii, eyes
+        self.ear_span = ear_span  # half the distance between the ears; None: at the outline
         self.e, self.k = eye_scale, feature_scale
         self.muzzle_box, self.cheek_points, self.nostril_points = muzzle, cheeks, nostrils
         self.c = dino.VARIANTS[variant]
@@ -131,7 +133,7 @@ class CloseUp:
         # The ears stick out of the head's sides a little under the eyes, as on the standing Rex.
         ey = sum(y for _, y in self.eyes) / 2 + 6 * self.e
         for sgn in (-1, 1):
-            ex = cx + sgn * (self.edge_x(ey) - 6 * k)
+            ex = cx + sgn * (self.ear_span or self.edge_x(ey) - 6 * k)
             ear = dino.ellipse_d(ex, ey, 22 * k, 25 * k)
             inner = f'<ellipse cx="{f(ex + sgn * 7 * k)}" cy="{f(ey + k)}" rx="{f(9 * k)}" ry="{f(14 * k)}" fill="{c.shade}"/>'
             o.append(f'<g transform="rotate({f(sgn * 18)},{f(ex)},{f(ey)})">'
@@ -163,6 +165,18 @@ class CloseUp:
         k = self.k
         return "".join(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(4.5 * k)}" ry="{f(3.2 * k)}" fill="{OUT}"/>'
                        for x, y in self.nostril_points or ())
+
+    def eyes_looking(self, look):
+        """Both eyes with their pupils, looking (-1..1, -1..1) as the standing Rex looks."""
+        e, o = self.e, []
+        for x, y in self.eyes:
+            d = dino.ellipse_d(x, y, 27 * e, 33 * e)
+            cid = self.pp.new_id()
+            self.pp.defs.append(f'<clipPath id="{cid}"><path d="{d}"/></clipPath>')
+            px, py = x + look[0] * 8 * e, y + (dino.PUPIL_REST_DROP + look[1] * 8) * e
+            o.append(f'<path d="{d}" fill="#FFFFFF"/><g clip-path="url(#{cid})">{dino.pupil(px, py, e)}</g>'
+                     f'<path d="{d}" {stroke(OW)}/>')
+        return "".join(o)
 
     def eye_whites(self, squash=1.0):
         """The two eyes without pupils (the game's pupils look about over them); squash < 1

@@ -12,6 +12,7 @@ import sys
 import bleed
 import nekmaze as nm
 import palette
+import rex
 import shellart as sa
 
 W, H = nm.PICTURE_W, nm.PICTURE_H
@@ -195,29 +196,14 @@ def shoulders():
     return body
 
 
-def ears():
-    parts = []
-    for sgn in (-1, 1):
-        ex, ey = P(sgn * (nm.HEAD_HALF_W - 6), 176)
-        inner = (f'<ellipse cx="{fmt(ex + sgn * 9)}" cy="{fmt(ey + 2)}" rx="12" ry="19" '
-                 f'fill="{SKIN_SHADE}"/>')
-        parts.append(f'<g transform="rotate({sgn * 16} {fmt(ex)} {fmt(ey)})">'
-                     + sa.draw(sa.ellipse(ex, ey, 30, 36), SKIN, shade_colour=SKIN_SHADE, hl_opacity=0.25,
-                               extra_inside=inner) + "</g>")
-    return "".join(parts)
-
-
-def crest():
-    """Three soft spikes peeking over the top of the head, as on every picture of the patient."""
-    parts = []
-    for dx, h, a in ((-64, 30, -22), (64, 30, 22), (0, 38, 0)):
-        bx, by = P(dx, nm.HEAD_TOP - 14 - abs(dx) * 0.12)
-        pts = [(bx - 28, by + 8), (bx - 11, by - h * 0.7), (bx, by - h), (bx + 11, by - h * 0.7),
-               (bx + 28, by + 8)]
-        spike = sa.poly_round(pts, 9)
-        parts.append(sa.draw(spike, "#FFC94D", shade_colour="#E9A727", shade_depth=6, hl_opacity=0.3,
-                             transform=f"rotate({a} {fmt(bx)} {fmt(by)})"))
-    return "".join(parts)
+def patient():
+    """Rex's head round the maze: his crest over it, his ears at its sides, his eyes above the
+    maze looking down into it, pink cheeks beside them and his nostrils between them."""
+    k = nm.FEATURE_SCALE
+    return rex.CloseUp(P(0, (nm.HEAD_TOP + nm.HEAD_BOTTOM) / 2), (nm.HEAD_HALF_W, (nm.HEAD_TOP - nm.HEAD_BOTTOM) / 2),
+                       [P(*e) for e in nm.EYES], nm.EYE_SCALE, k,
+                       cheeks=[P(sgn * 190, 190) for sgn in (-1, 1)],
+                       nostrils=[P(sgn * 16 * k, 172) for sgn in (-1, 1)], ear_span=nm.HEAD_HALF_W - 30)
 
 
 def head():
@@ -226,32 +212,8 @@ def head():
     return shaded(d, SKIN, SKIN_SHADE, 16, hl=(*P(-200, 240), 120, 34))
 
 
-def face():
-    parts = []
-    for k, (ex, ey) in enumerate(nm.EYES):
-        cx, cy = P(ex, ey)
-        # The pupils look down into the maze, towards the middle.
-        px, py = cx + (10 if ex < 0 else -10), cy + 14
-        cid = sa.uid("c")
-        eye = sa.ellipse(cx, cy, nm.EYE_RX, nm.EYE_RY)
-        parts.append(f'<defs><clipPath id="{cid}">{eye.tag()}</clipPath></defs>')
-        parts.append(eye.tag('fill="#FFFFFF"'))
-        parts.append(f'<g clip-path="url(#{cid})">'
-                     f'<ellipse cx="{fmt(px)}" cy="{fmt(py)}" rx="31" ry="37" fill="{OUT}"/>'
-                     f'<circle cx="{fmt(px + 11)}" cy="{fmt(py - 14)}" r="12" fill="#FFFFFF"/>'
-                     f'<circle cx="{fmt(px - 10)}" cy="{fmt(py + 14)}" r="5.5" fill="#FFFFFF"/></g>')
-        parts.append(eye.tag(f'fill="none" {sa.stroke_attrs(OW)}'))
-        # Cheeks outside the eyes.
-        kx, ky = P(ex * 1.9, 196)
-        parts.append(sa.flat(sa.ellipse(kx, ky, 36, 20), palette.DINO_CHEEK, 0.85))
-    # Nostrils and a smile between the eyes.
-    for sgn in (-1, 1):
-        nx, ny = P(sgn * 20, 208)
-        parts.append(sa.flat(sa.ellipse(nx, ny, 7, 5), OUT))
-    sx, sy = P(0, 186)
-    parts.append(sa.stroke_path(f"M{fmt(sx - 34)},{fmt(sy - 4)} Q{fmt(sx)},{fmt(sy + 20)} "
-                                f"{fmt(sx + 34)},{fmt(sy - 4)}", OW))
-    return "".join(parts)
+def face(rex_head):
+    return rex_head.cheeks() + rex_head.eyes_looking((0.0, 0.6)) + rex_head.nostrils()
 
 
 # ---------------------------------------------------------------- the maze
@@ -326,9 +288,10 @@ def exit_arrows():
 
 
 def background():
-    body = room() + shoulders() + ears() + crest() + head() + face()
+    rex_head = patient()
+    body = room() + shoulders() + rex_head.back() + head() + face(rex_head)
     body += maze_floor() + route_dots() + exit_arrows() + walls()
-    return bleed.around(W, H, body)
+    return bleed.around(W, H, body, rex_head.defs())
 
 
 # ---------------------------------------------------------------- the balls
