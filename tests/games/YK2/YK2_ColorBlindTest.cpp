@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "GameRegistry.h"
-#include "GameTest.h"
+#include "EyeTestGame.h"
 #include "YK2/YK2_ColorBlindCoach.h"
 #include "YK2/YK2_ColorBlindLayer.h"
-#include "coach/Sight.h"
 #include "scene/Node.h"
 
 using namespace rex;
@@ -21,8 +19,6 @@ namespace {
 
 const Vec2 kCards[] = {{226, 83}, {374, 83}, {522, 83}};
 const Vec2 kBackButton(60, 580);
-constexpr const char* kWrongSound = "mp3/YK2/YK2_wrong_sound.mp3";
-constexpr const char* kApplause = "mp3/sound_guzhang.mp3";
 constexpr double kFadeIn = 0.55;
 constexpr double kAfterNod = 1.0 + 0.5 + 0.05;    // 12 frames at 1/12 s, then half a second
 constexpr double kAfterShake = 14.0 / 12 + 0.55;  // 14 frames
@@ -32,12 +28,10 @@ struct Plate {
   int number = 0;
 };
 
-class ColorBlindTest : public gametest::GameTest {
+class ColorBlindTest : public EyeTestGame {
  protected:
   void boot(uint64_t seed) {
-    GameTest::Boot options;
-    options.seed = seed;
-    GameTest::boot(*GameRegistry::find(6, 4), options);
+    bootGame(4, seed);
     wait(kFadeIn);
   }
 
@@ -73,11 +67,6 @@ class ColorBlindTest : public gametest::GameTest {
   void tapCard(int i) {
     down(kCards[i]);
     up(kCards[i]);
-  }
-  int rightSounds(size_t since) {
-    int n = 0;
-    for (const std::string& p : effectsPlayed(since)) n += p.rfind("mp3/YK2/YK2_right", 0) == 0;
-    return n;
   }
 };
 
@@ -201,16 +190,7 @@ TEST_F(ColorBlindTest, TheCoachTapsEachPlatesNumberToTheEnd) {
     boot(seed);
     size_t since = mark();
     YK2_ColorBlindCoach coach;
-    for (int frame = 0; frame < 60 * 20 && overlays().empty(); ++frame) {
-      std::optional<Gesture> g = coach.next(Sight::ofRunningScene());
-      if (!g) {
-        frames(1);
-        continue;
-      }
-      ASSERT_EQ(g->kind, Gesture::Kind::Tap);
-      down(g->start());
-      up(g->start());
-    }
+    playByCoach(coach);
     ASSERT_EQ(overlays().size(), 1u);
     EXPECT_EQ(rightSounds(since), 4);
     EXPECT_EQ(effects(since, kWrongSound), 0);

@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "GameRegistry.h"
-#include "GameTest.h"
+#include "EyeTestGame.h"
 #include "YK2/YK2_SightCoach.h"
 #include "YK2/YK2_SightLayer.h"
-#include "coach/Sight.h"
 #include "headless/HeadlessHost.h"
 #include "io/PlistReader.h"
 #include "scene/Node.h"
@@ -22,8 +20,6 @@ namespace {
 const Vec2 kBackButton(60, 580);
 const Vec2 kCards[] = {{181, 64}, {284, 64}, {386, 64}, {488, 64}, {590, 64}};
 constexpr const char* kTapSound = "mp3/YK2/YK2_tap_sound.mp3";
-constexpr const char* kWrongSound = "mp3/YK2/YK2_wrong_sound.mp3";
-constexpr const char* kApplause = "mp3/sound_guzhang.mp3";
 constexpr const char* kButtonSound = "mp3/pressbutton.mp3";
 
 struct Marked {
@@ -31,12 +27,10 @@ struct Marked {
   int position = 0;
 };
 
-class SightTest : public gametest::GameTest {
+class SightTest : public EyeTestGame {
  protected:
   void boot(uint64_t seed) {
-    GameTest::Boot options;
-    options.seed = seed;
-    GameTest::boot(*GameRegistry::find(6, 1), options);
+    bootGame(1, seed);
     key_ = PlistReader::dictionaryFromFile("YK2_sight_Info.plist");
     ASSERT_EQ(key_.size(), 30u);
     wait(1.1);  // the first symbol is marked after a second
@@ -87,11 +81,6 @@ class SightTest : public gametest::GameTest {
     up(kCards[card - 1]);
   }
 
-  int rightSounds(size_t since) {
-    int n = 0;
-    for (const std::string& p : effectsPlayed(since)) n += p.rfind("mp3/YK2/YK2_right", 0) == 0;
-    return n;
-  }
   bool overlayShown() const { return !overlays().empty(); }
 
   ValueMap key_;
@@ -239,16 +228,7 @@ TEST_F(SightTest, TheCoachReachesBothEndsOfTheTest) {
     bootWith(chart);
     size_t since = mark();
     YK2_SightCoach coach;
-    for (int frame = 0; frame < 60 * 20 && !overlayShown(); ++frame) {
-      std::optional<Gesture> g = coach.next(Sight::ofRunningScene());
-      if (!g) {
-        frames(1);
-        continue;
-      }
-      ASSERT_EQ(g->kind, Gesture::Kind::Tap);
-      down(g->start());
-      up(g->start());
-    }
+    playByCoach(coach);
     ASSERT_TRUE(overlayShown());
     EXPECT_EQ(rightSounds(since), chart == 1 ? 3 : 0);
     EXPECT_EQ(effects(since, kWrongSound), chart == 1 ? 0 : 3);
