@@ -7,7 +7,7 @@
 BUILD_DIR holds platform/desktop/rexclinic and Resources/. The pictures go to OUT_DIR (default
 BUILD_DIR/gallery), one folder per shape, and one contact sheet per shape beside them
 (gallery_<shape>.png). --sheets copies the three contact sheets to DIR (docs/ for the README);
---docs copies the title, corridor and dentistry pictures at 16:9 there too. --compare DIR
+--docs copies the title, the dentistry screen and the cavity game at 16:9 there too. --compare DIR
 compares every picture with the one of the same name in an earlier gallery and prints how far
 they differ.
 
@@ -309,7 +309,7 @@ def main():
     parser.add_argument("--shapes", default=",".join(SHAPES))
     parser.add_argument("--only", help="only pictures whose name holds this word")
     parser.add_argument("--sheets", help="copy the contact sheets to this folder")
-    parser.add_argument("--docs", help="copy the README's title, corridor and dentistry pictures")
+    parser.add_argument("--docs", help="copy the README's title, dentistry and cavity game pictures")
     parser.add_argument("--compare", help="an earlier gallery to compare with")
     args = parser.parse_args()
     out = os.path.abspath(args.out or os.path.join(args.build, "gallery"))
@@ -345,8 +345,8 @@ def main():
         if args.sheets:
             shutil.copy(sheet, os.path.join(args.sheets, f"gallery_{shape}.png"))
     if args.docs:
-        for name, doc in [("title", "title"), ("corridor", "corridor"),
-                          ("department YK", "department")]:
+        for name, doc in [("title", "title"), ("department YK", "department"),
+                          ("YK_FilingLayer start", "game")]:
             shutil.copy(os.path.join(out, "16x9", file_name(name)),
                         os.path.join(args.docs, f"{doc}.png"))
     if args.compare:
