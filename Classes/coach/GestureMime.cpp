@@ -29,7 +29,10 @@ const Vec2 kComeFrom(40, -40);  // a tapping hand comes in from below and to the
 constexpr float kLeanDegrees = 20;
 constexpr float kLeanSeconds = 0.45f;
 constexpr int kLeans = 2;
-constexpr float kArrowAbove = 115;  // the arrow's middle above the tablet's
+constexpr float kArrowAbove = 115;     // the arrow's middle above the tablet's
+constexpr float kTippedHeight = 0.8f;  // a tablet tipped forward or back looks this much shorter
+constexpr float kTipShift = 20;        // and its near edge drops this far
+const Vec2 kRollArrowAt(185, 0);       // beside the tablet
 
 using Steps = std::vector<RefPtr<FiniteTimeAction>>;
 
@@ -63,7 +66,10 @@ void place(Sprite* sprite, Vec2 at) {
 
 float GestureMime::play(const Gesture& g, const Pictures& p, const Rect& visible) {
   stop(p);
-  if (g.kind == Gesture::Kind::Tilt) return lean(g, p, {visible.midX(), visible.midY()});
+  if (g.kind == Gesture::Kind::Tilt) {
+    Vec2 centre(visible.midX(), visible.midY());
+    return std::fabs(g.tilt.x) >= std::fabs(g.tilt.y) ? lean(g, p, centre) : tip(g, p, centre);
+  }
   if (g.path.empty()) return 0;
   bool down = pointsDown(g, p, visible);
   float seconds = g.kind == Gesture::Kind::Tap ? tap(g.start(), p, down) : trace(g, p);
@@ -79,7 +85,7 @@ bool GestureMime::pointsDown(const Gesture& g, const Pictures& p, const Rect& vi
 }
 
 void GestureMime::stop(const Pictures& p) {
-  for (Sprite* s : {p.hand, p.ring, p.tablet, p.arrow}) hide(s);
+  for (Sprite* s : {p.hand, p.ring, p.tablet, p.arrow, p.rollArrow}) hide(s);
 }
 
 float GestureMime::tap(Vec2 at, const Pictures& p, bool fromAbove) {
@@ -154,5 +160,32 @@ float GestureMime::lean(const Gesture& g, const Pictures& p, Vec2 centre) {
   run(p.tablet, std::move(tablet));
   run(p.arrow, {FadeIn::create(kFadeSeconds), DelayTime::create(t - kFadeSeconds),
                 FadeOut::create(kFadeSeconds)});
+  return t + kFadeSeconds;
+}
+
+// The tablet tips the way the reading says (y < 0: things roll down the screen) and back, twice,
+// beside an arrow pointing where things roll.
+float GestureMime::tip(const Gesture& g, const Pictures& p, Vec2 centre) {
+  const float towards = g.tilt.y < 0 ? -1.0f : 1.0f;
+  place(p.tablet, centre);
+  place(p.rollArrow, centre + kRollArrowAt);
+  if (p.rollArrow) p.rollArrow->setRotation(towards < 0 ? 90 : -90);
+  const Vec2 shift(0, towards * kTipShift);
+  Steps tablet{FadeIn::create(kFadeSeconds)};
+  for (int k = 0; k < kLeans; ++k) {
+    tablet.push_back(
+        EaseInOut::create(Spawn::create({ScaleTo::create(kLeanSeconds, 1, kTippedHeight),
+                                         MoveBy::create(kLeanSeconds, shift)}),
+                          2));
+    tablet.push_back(DelayTime::create(kLeanSeconds));
+    tablet.push_back(EaseInOut::create(
+        Spawn::create({ScaleTo::create(kLeanSeconds, 1, 1), MoveBy::create(kLeanSeconds, -shift)}),
+        2));
+  }
+  float t = kFadeSeconds + kLeans * 3 * kLeanSeconds;
+  tablet.push_back(FadeOut::create(kFadeSeconds));
+  run(p.tablet, std::move(tablet));
+  run(p.rollArrow, {FadeIn::create(kFadeSeconds), DelayTime::create(t - kFadeSeconds),
+                    FadeOut::create(kFadeSeconds)});
   return t + kFadeSeconds;
 }

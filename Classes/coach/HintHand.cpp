@@ -56,6 +56,7 @@ void HintHand::addPictures() {
   pictures_.ring = add("Coach_ring.png");
   pictures_.tablet = add("Coach_tablet.png");
   pictures_.arrow = add("Coach_tiltArrow.png");
+  pictures_.rollArrow = add("Coach_rollArrow.png");
   pictures_.hand = add("Coach_hand.png");
   if (pictures_.hand) pictures_.hand->setAnchorPoint(kFingertip);
 }

@@ -69,9 +69,24 @@ def arrow():
     return style.svg(w, h, "".join(parts))
 
 
+def roll_arrow():
+    """A straight arrow pointing right: the way things roll when the tablet tips forward or back
+    (the game turns it)."""
+    w, h = 120, 70
+    shaft = "M14,35 L88,35"
+    head = "M74,14 L104,35 L74,56"
+    parts = [
+        style.stroke_path(shaft, width=22, colour=palette.OUTLINE),
+        style.stroke_path(head, width=22, colour=palette.OUTLINE),
+        style.stroke_path(shaft, width=12, colour=CUFF),
+        style.stroke_path(head, width=12, colour=CUFF),
+    ]
+    return style.svg(w, h, "".join(parts))
+
+
 def main(outdir):
     for name, svg in (("Coach_hand", hand()), ("Coach_ring", ring()), ("Coach_tablet", tablet()),
-                      ("Coach_tiltArrow", arrow())):
+                      ("Coach_tiltArrow", arrow()), ("Coach_rollArrow", roll_arrow())):
         style.write(outdir, name, svg)
 
 
