@@ -20,6 +20,7 @@ import sys
 SIZES = ["1136x640", "1024x768", "2400x1080"]
 GAME_IDLE, SCREEN_IDLE = 5.0, 8.0  # seconds of quiet before the hand comes
 INTO_THE_PLAY = 0.9                 # seconds into the hand's play: pressed and on its way
+HINT_PICTURES = ("Coach_hand.png", "Coach_tablet.png")
 SHEET_COLUMNS, SHEET_SCALE = 3, 0.5
 
 
@@ -61,6 +62,26 @@ class Driver:
             self("wait 0.1")
         sys.exit(f"{what} did not show")
 
+    def hint_showing(self):
+        shown = []
+
+        def walk(node):
+            if node.get("image") in HINT_PICTURES and node["visible"] and node["opacity"] > 200:
+                shown.append(node)
+            for child in node.get("children", []):
+                walk(child)
+        walk(self("tree")["tree"])
+        return bool(shown)
+
+    def wait_for_hint(self, what, limit=20.0):
+        """Until the hint has faded in: a game may keep its touches off for a while at first,
+        and the quiet time counts only from when it takes them."""
+        for _ in range(int(limit * 20)):
+            if self.hint_showing():
+                return
+            self("frames 3")
+        sys.exit(f"no hint came in {what}")
+
     def tap(self, at):
         self(f"tap {at[0]:.0f} {at[1]:.0f}")
 
@@ -85,8 +106,9 @@ def shell(exe, resources, size, pic):
 
 def game(exe, resources, size, name, pic):
     d = Driver(exe, resources, size, name)
-    d("frames 1")
-    d(f"wait {GAME_IDLE + INTO_THE_PLAY}")
+    d(f"wait {GAME_IDLE}")
+    d.wait_for_hint(name)
+    d(f"wait {INTO_THE_PLAY - 0.3}")  # the hand fades in over 0.3 s
     d(f"screenshot {pic(name)}")
     d.close()
 
