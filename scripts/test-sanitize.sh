@@ -40,5 +40,7 @@ LD_PRELOAD="$preload" ASAN_OPTIONS=detect_leaks=0:handle_segv=0:abort_on_error=1
   ctest --output-on-failure --timeout 600 -R '^JniHost\.'
 
 # The desktop window on a virtual display, closed as a window manager would (SIGTERM becomes the
-# window's quit event): it must exit 0 with the leak checker on.
-"$root/scripts/desktop-leak-check.sh" "$build/platform/desktop/rexclinic" "$root/$resources"
+# window's quit event): it must exit 0 with the leak checker on. The build folder may be given
+# relative to the checkout, so this runs from there.
+cd "$root"
+"$root/scripts/desktop-leak-check.sh" "$build/platform/desktop/rexclinic" "$resources"
