@@ -7,6 +7,8 @@
 #include "GK/OrthopedicLayer.h"
 #include "NEK/NEK_MazeCoach.h"
 #include "NEK/NEK_MazeLayer.h"
+#include "TJ/TJ_HeartRateCoach.h"
+#include "TJ/TJ_HeartRateLayer.h"
 #include "TJ/TJ_HeightCoach.h"
 #include "TJ/TJ_HeightLayer.h"
 #include "TJ/TJ_WeightCoach.h"
@@ -140,7 +142,12 @@ const GameEntry kGames[] = {
      .scene = &TJ_WeightLayer::scene,
      .coach = makeCoach<TJ_WeightCoach>,
      .frame = {.backButtonTag = 6}},
-    {.department = 8, .game = 3, .className = "TJ_HeartRateLayer", .frame = {.backButtonTag = 5}},
+    {.department = 8,
+     .game = 3,
+     .className = "TJ_HeartRateLayer",
+     .scene = &TJ_HeartRateLayer::scene,
+     .coach = makeCoach<TJ_HeartRateCoach>,
+     .frame = {.backButtonTag = 5}},
     {.department = 8,
      .game = 4,
      .className = "TJ_BloodPresureLayer",
