@@ -43,7 +43,9 @@ Monkey::Monkey(HeadlessHost& host, MonkeyOptions options)
       options_(options),
       dice_(host.options().seed),
       hand_(host, dice_),
-      steering_(host, hand_, dice_) {}
+      steering_(host, hand_, dice_) {
+  steering_.balanceBy(report_.eventsOn);
+}
 
 MonkeyReport Monkey::run() {
   report_.seed = host_.options().seed;
@@ -321,10 +323,7 @@ void Monkey::readEvents() {
 void Monkey::onScene(const std::string& to) {
   ++report_.sceneChanges;
   ++report_.screens[to];
-  if (steering_.isMiniGame(to)) {
-    report_.gamesVisited.insert(to);
-    steering_.noteVisited(to);
-  }
+  if (steering_.isMiniGame(to)) report_.gamesVisited.insert(to);
   screen_ = to;
   if (drawnVisits_[to] < kRenderedVisits) renderPending_ = true;
   screenSince_ = host_.frameCount();

@@ -2,7 +2,7 @@
 #include "monkey/Steering.h"
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 
 #include "GameManager.h"
 #include "GameRegistry.h"
@@ -29,12 +29,12 @@ Vec2 centre(const Rect& r) {
   return {r.midX(), r.midY()};
 }
 
-// The choices that lead to the games visited least so far (`visits` of each choice's game).
+// The choices that lead to the games played least so far (`played`: events on each choice's game).
 template <class T>
-std::vector<T> leastVisited(const std::vector<T>& all, const std::vector<int>& visits) {
+std::vector<T> leastPlayed(const std::vector<T>& all, const std::vector<int64_t>& played) {
   std::vector<T> out;
   for (size_t i = 0; i < all.size(); ++i)
-    if (visits[i] == *std::min_element(visits.begin(), visits.end())) out.push_back(all[i]);
+    if (played[i] == *std::min_element(played.begin(), played.end())) out.push_back(all[i]);
   return out;
 }
 }  // namespace
@@ -98,19 +98,19 @@ bool Steering::answerGate() {
 std::string Steering::fromCorridor() {
   const std::vector<Target> all = targets();
   std::vector<const Target*> doors;
-  std::vector<int> visits;  // of the department's least visited game
+  std::vector<int64_t> played;  // events on the department's least played game
   for (int d : departmentsWithGames_) {
     if (const Target* t = findImage(all, "RoomChoose_room" + std::to_string(d) + ".png")) {
       doors.push_back(t);
-      int least = INT_MAX;
+      int64_t least = INT64_MAX;
       for (const GameEntry* e : GameRegistry::built())
-        if (e->department == d) least = std::min(least, visitsOf(e->className));
-      visits.push_back(least);
+        if (e->department == d) least = std::min(least, playedOn(e->className));
+      played.push_back(least);
     }
   }
   if (doors.empty()) return {};
   // Random doors would leave some of many built games hardly played in a run.
-  hand_.tap(centre(dice_.pick(leastVisited(doors, visits))->box), dice_.below(3));
+  hand_.tap(centre(dice_.pick(leastPlayed(doors, played))->box), dice_.below(3));
   // The corridor zooms into the door and the leaves shut: a child watches.
   for (int f = 0; f < kDoorFrames && host_.runningLayerClass() == "SecondScene"; ++f)
     host_.frames(1);
@@ -126,27 +126,28 @@ std::string Steering::fromDepartment() {
   }
   // The buttons come up a few seconds after the screen: a child waits for them.
   std::vector<Node*> buttons;
-  std::vector<int> visits;
+  std::vector<int64_t> played;
   for (int f = 0; f < kButtonsWaitFrames && buttons.empty(); ++f) {
     for (int i = 0; i < GameRegistry::gameCount(department); ++i) {
       Node* button = host_.findByTagPath({kFirstButtonTag + i});
       const GameEntry* game = GameRegistry::find(department, i + 1);
       if (button && game && game->built() && button->numberOfRunningActions() == 0) {
         buttons.push_back(button);
-        visits.push_back(visitsOf(game->className));
+        played.push_back(playedOn(game->className));
       }
     }
     if (buttons.empty()) host_.frames(1);
     if (host_.runningLayerClass() != "YK_MainLayer") return {};
   }
   if (buttons.empty()) return {};
-  hand_.tap(centre(worldBox(*dice_.pick(leastVisited(buttons, visits)))), dice_.below(3));
+  hand_.tap(centre(worldBox(*dice_.pick(leastPlayed(buttons, played)))), dice_.below(3));
   return "game button";
 }
 
-int Steering::visitsOf(const std::string& game) const {
-  auto found = visits_.find(game);
-  return found == visits_.end() ? 0 : found->second;
+int64_t Steering::playedOn(const std::string& game) const {
+  if (!eventsOn_) return 0;
+  auto found = eventsOn_->find(game);
+  return found == eventsOn_->end() ? 0 : found->second;
 }
 
 std::string Steering::fromGame(const std::string& game, std::optional<std::string>& fault) {

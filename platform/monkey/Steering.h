@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -20,7 +21,7 @@ class Hand;
 // enough, so that random input reaches every screen and every built mini-game: the begin
 // button (or the parent button and the grown-ups' answer) on the title, a door whose department
 // has built games in the corridor, a built game's button in a department, the back key
-// elsewhere; doors and buttons to the games visited least come first. Every move goes through input
+// elsewhere; doors and buttons to the games played least come first. Every move goes through input
 // only.
 class Steering {
  public:
@@ -34,8 +35,9 @@ class Steering {
   // Class names of the mini-games that are in this build.
   const std::set<std::string>& builtGames() const { return builtGames_; }
   bool isMiniGame(const std::string& screen) const { return builtGames_.count(screen) != 0; }
-  // A mini-game the run has come into, by any move.
-  void noteVisited(const std::string& game) { ++visits_[game]; }
+  // Random events played so far, by screen: the doors and buttons to the games played least come
+  // first. The map must outlive the steering.
+  void balanceBy(const std::map<std::string, int64_t>& eventsOn) { eventsOn_ = &eventsOn; }
 
  private:
   std::string fromTitle();
@@ -44,14 +46,14 @@ class Steering {
   std::string fromGame(const std::string& game, std::optional<std::string>& fault);
   std::string toParentArea();
   bool answerGate();
-  int visitsOf(const std::string& game) const;
+  int64_t playedOn(const std::string& game) const;
 
   HeadlessHost& host_;
   Hand& hand_;
   Dice& dice_;
   std::set<std::string> builtGames_;
   std::vector<int> departmentsWithGames_;  // 1..8
-  std::map<std::string, int> visits_;
+  const std::map<std::string, int64_t>* eventsOn_ = nullptr;
 };
 
 }  // namespace rex::monkey
