@@ -15,4 +15,4 @@ heartbeat = mix(
     fx="lowpass 900 reverb 10 50 15",
 )
 
-SOUNDS = [effect("mp3/TJ/TJ_beat_sound.mp3", heartbeat)]
+SOUNDS = [effect("mp3/TJ/TJ_beat_sound.mp3", heartbeat, "cue")]
