@@ -28,7 +28,7 @@ Vec2 centre(const Rect& r) {
 
 void ShellTest::boot(const Boot& options) {
   host_.reset();
-  log_.clear();
+  trail_.clear();
   options_ = options;
   VisibleRect::resetForTests();
   HeadlessOptions host;
@@ -108,42 +108,6 @@ Node* ShellTest::byImage(const std::string& image) const {
 Node* ShellTest::byClass(const std::string& className) const {
   auto found = host_->findNodes([&](Node& n) { return className == n.className(); });
   return found.empty() ? nullptr : found.front();
-}
-
-const std::vector<json>& ShellTest::events() {
-  for (json& e : host_->events()) log_.push_back(std::move(e));
-  return log_;
-}
-
-std::vector<json> ShellTest::events(const std::string& kind) {
-  return since(0, kind);
-}
-
-std::vector<json> ShellTest::since(size_t mark, const std::string& kind) {
-  std::vector<json> out;
-  const auto& all = events();
-  for (size_t i = mark; i < all.size(); ++i)
-    if (all[i]["kind"] == kind) out.push_back(all[i]);
-  return out;
-}
-
-std::vector<std::string> ShellTest::scenesSince(size_t mark) {
-  std::vector<std::string> out;
-  for (const json& e : since(mark, "scene")) out.push_back(e["to"]);
-  return out;
-}
-
-int ShellTest::effectsSince(size_t mark, const std::string& path) {
-  int n = 0;
-  for (const json& e : since(mark, "effect"))
-    if (e["op"] == "play" && e["path"] == path) ++n;
-  return n;
-}
-
-bool ShellTest::loggedSince(size_t mark, const std::string& text) {
-  for (const json& e : since(mark, "log"))
-    if (e["text"].get<std::string>().find(text) != std::string::npos) return true;
-  return false;
 }
 
 std::vector<int> numbersIn(const std::string& question, const std::string& language) {

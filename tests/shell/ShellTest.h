@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "EventTrail.h"
 #include "ShellResources.h"
 #include "base/Geometry.h"
 #include "headless/HeadlessHost.h"
@@ -58,21 +59,27 @@ class ShellTest : public ::testing::Test {
   std::string gateQuestion() const;
 
   // Events since boot (kept, not drained): all of them, or those of one kind.
-  const std::vector<nlohmann::json>& events();
-  std::vector<nlohmann::json> events(const std::string& kind);
+  const std::vector<nlohmann::json>& events() { return trail_.all(*host_); }
+  std::vector<nlohmann::json> events(const std::string& kind) { return since(0, kind); }
   // Index into events() to read from later with since().
   size_t mark() { return events().size(); }
-  std::vector<nlohmann::json> since(size_t mark, const std::string& kind);
+  std::vector<nlohmann::json> since(size_t mark, const std::string& kind) {
+    return trail_.since(*host_, mark, kind);
+  }
   // The classes the scene events since `mark` went to, in order.
-  std::vector<std::string> scenesSince(size_t mark);
+  std::vector<std::string> scenesSince(size_t mark) { return trail_.scenes(*host_, mark); }
   // Effects played since `mark` with this path.
-  int effectsSince(size_t mark, const std::string& path);
-  bool loggedSince(size_t mark, const std::string& text);
+  int effectsSince(size_t mark, const std::string& path) {
+    return trail_.effects(*host_, mark, path);
+  }
+  bool loggedSince(size_t mark, const std::string& text) {
+    return trail_.logged(*host_, mark, text);
+  }
 
  private:
   Boot options_;
   std::unique_ptr<rex::HeadlessHost> host_;
-  std::vector<nlohmann::json> log_;
+  gametest::EventTrail trail_;
 };
 
 // The box of a node in world (screen) points.

@@ -10,13 +10,19 @@ const std::vector<nlohmann::json>& EventTrail::all(rex::HeadlessHost& host) {
   return events_;
 }
 
-std::vector<std::string> EventTrail::effectsPlayed(rex::HeadlessHost& host, size_t since) {
-  std::vector<std::string> out;
+std::vector<nlohmann::json> EventTrail::since(rex::HeadlessHost& host, size_t mark,
+                                              const std::string& kind) {
+  std::vector<nlohmann::json> out;
   const auto& events = all(host);
-  for (size_t i = since; i < events.size(); ++i) {
-    const nlohmann::json& e = events[i];
-    if (e["kind"] == "effect" && e["op"] == "play") out.push_back(e["path"]);
-  }
+  for (size_t i = mark; i < events.size(); ++i)
+    if (events[i]["kind"] == kind) out.push_back(events[i]);
+  return out;
+}
+
+std::vector<std::string> EventTrail::effectsPlayed(rex::HeadlessHost& host, size_t mark) {
+  std::vector<std::string> out;
+  for (const nlohmann::json& e : since(host, mark, "effect"))
+    if (e["op"] == "play") out.push_back(e["path"]);
   return out;
 }
 
@@ -26,20 +32,15 @@ int EventTrail::effects(rex::HeadlessHost& host, size_t since, const std::string
   return n;
 }
 
-std::vector<std::string> EventTrail::scenes(rex::HeadlessHost& host, size_t since) {
+std::vector<std::string> EventTrail::scenes(rex::HeadlessHost& host, size_t mark) {
   std::vector<std::string> out;
-  const auto& events = all(host);
-  for (size_t i = since; i < events.size(); ++i)
-    if (events[i]["kind"] == "scene") out.push_back(events[i]["to"]);
+  for (const nlohmann::json& e : since(host, mark, "scene")) out.push_back(e["to"]);
   return out;
 }
 
-bool EventTrail::logged(rex::HeadlessHost& host, size_t since, const std::string& text) {
-  const auto& events = all(host);
-  for (size_t i = since; i < events.size(); ++i)
-    if (events[i]["kind"] == "log" &&
-        events[i]["text"].get<std::string>().find(text) != std::string::npos)
-      return true;
+bool EventTrail::logged(rex::HeadlessHost& host, size_t mark, const std::string& text) {
+  for (const nlohmann::json& e : since(host, mark, "log"))
+    if (e["text"].get<std::string>().find(text) != std::string::npos) return true;
   return false;
 }
 

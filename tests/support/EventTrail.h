@@ -19,6 +19,8 @@ class EventTrail {
 
   // Every event so far, the host's new ones taken in first.
   const std::vector<nlohmann::json>& all(rex::HeadlessHost& host);
+  // The events of one kind since a mark, in order.
+  std::vector<nlohmann::json> since(rex::HeadlessHost& host, size_t mark, const std::string& kind);
   // Paths of the effects started since a mark, in order.
   std::vector<std::string> effectsPlayed(rex::HeadlessHost& host, size_t since);
   int effects(rex::HeadlessHost& host, size_t since, const std::string& path);
