@@ -83,6 +83,10 @@ class MiniGameLayer : public rex::Layer {
   // The child with `tag` when its bounding box contains p, else null.
   rex::Node* hitByTag(int tag, rex::Vec2 p) const;
   float centreX() const { return visibleOrigin_.x + visibleSize_.width * 0.5f; }
+  // The middle of the visible area, where a full-screen picture goes.
+  rex::Vec2 visibleCentre() const {
+    return visibleOrigin_ + rex::Vec2(visibleSize_.width, visibleSize_.height) * 0.5f;
+  }
 
   rex::Size visibleSize_;
   rex::Vec2 visibleOrigin_;

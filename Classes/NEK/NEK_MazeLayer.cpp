@@ -48,7 +48,7 @@ void NEK_MazeLayer::onEnter() {
 
 void NEK_MazeLayer::buildMaze() {
   // The picture is the maze: the walls' outlines are relative to its centre.
-  Vec2 centre = visibleOrigin_ + Vec2(visibleSize_.width, visibleSize_.height) * 0.5f;
+  Vec2 centre = visibleCentre();
   addSprite(kMazeImage, centre);
   world()->SetGravity(b2Vec2(0.0f, kStartGravity));
   world()->SetAllowSleeping(false);

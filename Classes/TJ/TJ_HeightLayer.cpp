@@ -55,8 +55,7 @@ void TJ_HeightLayer::onEnter() {
   dinosaur_ = static_cast<int>(rex::random().arc4random() % 6) + 1;
   GameManager::shareGameManger()->setdinoID(dinosaur_);
 
-  addSprite("TJ_height_bg.png",
-            visibleOrigin_ + Vec2(visibleSize_.width, visibleSize_.height) * 0.5f);
+  addSprite("TJ_height_bg.png", visibleCentre());
   addSprite("TJ_height_tool.png", kStandAt);
   addSprite("TJ_dinasour" + std::to_string(dinosaur_) + ".png", kDinosaurHome, 0, kDinosaurTag);
   addBackButton();

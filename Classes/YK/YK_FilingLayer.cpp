@@ -49,7 +49,7 @@ void YK_FilingLayer::onEnter() {
   scrubPoints_.insert(scrubPoints_.end(), std::begin(kCavitySpots), std::end(kCavitySpots));
   bubbles_.clear();
 
-  addSprite("YK_bg.png", {centreX(), visibleOrigin_.y + visibleSize_.height * 0.5f});
+  addSprite("YK_bg.png", visibleCentre());
   addBackButton();
   addFace(true);
   addSprite("YK_eye.png", kOpenPupils[0], 0, kLeftPupilTag);
