@@ -7,6 +7,8 @@
 #include "GK/OrthopedicLayer.h"
 #include "NEK/NEK_MazeCoach.h"
 #include "NEK/NEK_MazeLayer.h"
+#include "TJ/TJ_BloodPresureCoach.h"
+#include "TJ/TJ_BloodPresureLayer.h"
 #include "TJ/TJ_HeartRateCoach.h"
 #include "TJ/TJ_HeartRateLayer.h"
 #include "TJ/TJ_HeightCoach.h"
@@ -151,6 +153,8 @@ const GameEntry kGames[] = {
     {.department = 8,
      .game = 4,
      .className = "TJ_BloodPresureLayer",
+     .scene = &TJ_BloodPresureLayer::scene,
+     .coach = makeCoach<TJ_BloodPresureCoach>,
      .frame = {.backButtonTag = 2, .overlayZOrder = 120}},
 };
 

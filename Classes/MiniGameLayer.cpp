@@ -115,6 +115,12 @@ Node* MiniGameLayer::hitByTag(int tag, Vec2 p) const {
   return node && node->boundingBox().containsPoint(p) ? node : nullptr;
 }
 
+void MiniGameLayer::swapPicture(int tag, const std::string& image) {
+  auto* sprite = dynamic_cast<Sprite*>(getChildByTag(tag));
+  if (!sprite) return;
+  if (auto texture = TextureCache::instance().addImage(image)) sprite->setTexture(texture);
+}
+
 void MiniGameLayer::eyeMove(Node* firstPupil, Node* secondPupil) {
   auto step = [] { return float(int(rex::random().arc4random() % 3) * 10 - 10); };
   float dx = step();

@@ -82,6 +82,9 @@ class MiniGameLayer : public rex::Layer {
   rex::Vec2 touchPoint(const rex::Touch* touch, bool previous = false) const;
   // The child with `tag` when its bounding box contains p, else null.
   rex::Node* hitByTag(int tag, rex::Vec2 p) const;
+  // The sprite with `tag` shows `image` in place of its picture (its position and anchor stay);
+  // a missing picture leaves the one it showed.
+  void swapPicture(int tag, const std::string& image);
   float centreX() const { return visibleOrigin_.x + visibleSize_.width * 0.5f; }
   // The middle of the visible area, where a full-screen picture goes.
   rex::Vec2 visibleCentre() const {

@@ -8,7 +8,6 @@
 #include "actions/ActionInterval.h"
 #include "audio/AudioEngine.h"
 #include "core/Touch.h"
-#include "io/TextureCache.h"
 #include "scene/Sprite.h"
 
 using namespace rex;
@@ -136,14 +135,6 @@ void TJ_HeartRateLayer::heartRateChange() {
 
 void TJ_HeartRateLayer::reSet() {
   swapPicture(kBeatLightTag, "TJ_rate_beat1.png");
-}
-
-// The counter's digits and the beat light change picture in place: each keeps its sprite's
-// size and position (a missing picture leaves the one it showed).
-void TJ_HeartRateLayer::swapPicture(int tag, const std::string& image) {
-  auto* sprite = dynamic_cast<Sprite*>(getChildByTag(tag));
-  if (!sprite) return;
-  if (auto texture = TextureCache::instance().addImage(image)) sprite->setTexture(texture);
 }
 
 void TJ_HeartRateLayer::playBeatSound() {

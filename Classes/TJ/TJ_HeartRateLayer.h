@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "MiniGameLayer.h"
@@ -50,7 +49,6 @@ class TJ_HeartRateLayer : public MiniGame<TJ_HeartRateLayer> {
   void placeStethoscope();
   void race();
   void letGo();
-  void swapPicture(int tag, const std::string& image);
   void beatEvery(float seconds);
 
   int phase_ = kPlacing;
