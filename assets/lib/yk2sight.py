@@ -10,7 +10,7 @@ CHART_CENTRE = (816, 320)
 CHART_SIZE = (300, 540)     # the white chart card
 FRAME_SIZE = (336, 576)     # the frame round it, drawn over the chart
 POINTER_CENTRE = (523, 293)
-POINTER_SIZE = (830, 520)   # every pointer picture has this size (they swap in place)
+POINTER_SIZE = (1112, 520)  # every pointer picture has this size (they swap in place)
 TRAY_CENTRE = (377, 62)
 TRAY_SIZE = (548, 118)
 CARD_XS = (181, 284, 386, 488, 590)
@@ -39,9 +39,11 @@ CHART_CARDS = {
     2: ((5,), (3, 2), (1, 4, 5), (4, 3, 2, 5), (2, 5, 1, 3, 4)),
 }
 
-# Where the doctor's gloved hand holds the pointer stick, and how the resting stick lies.
-HAND = (612, 176)
-REST_TIP = (700, 470)
+# The doctor's gloved hand holds the pointer stick right of the chart, level with the stick's
+# tip: the stick lies under the marked symbol's row, in the gap above the next row, so it
+# covers no other symbol. At rest it points at nothing, under the chart's last row.
+HAND_X = 1006
+REST = ((1006, 92), (906, 70))  # hand, tip
 
 
 def symbol_at(row, position):

@@ -37,7 +37,7 @@ def _apple():
 
 
 def _moon():
-    d = "M14,-46 A46,46 0 1 0 14,46 A36,36 0 0 1 14,-46 Z"
+    d = "M14,-46 A46,46 0 1 0 14,46 A60,60 0 0 1 14,-46 Z"  # a fat crescent
     return [("fill", d, 4)]
 
 

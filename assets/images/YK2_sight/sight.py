@@ -144,8 +144,8 @@ def glove(x, y, angle):
     return body
 
 
-def stick(tip):
-    hx, hy = ys.HAND
+def stick(hand, tip):
+    hx, hy = hand
     angle = math.degrees(math.atan2(tip[1] - hy, tip[0] - hx))
     wood = (f'<path d="M{hx:.1f},{sy(hy):.1f} L{tip[0]:.1f},{sy(tip[1]):.1f}" {style.stroke_attrs(11)}/>'
             f'<path d="M{hx:.1f},{sy(hy):.1f} L{tip[0]:.1f},{sy(tip[1]):.1f}" '
@@ -167,13 +167,13 @@ def ring(centre, size):
 
 def pointer(row, position):
     if row == 0:
-        return canvas(ys.POINTER_CENTRE, ys.POINTER_SIZE, rex(ys.CHART_CENTRE), stick(ys.REST_TIP))
+        hand, tip = ys.REST
+        return canvas(ys.POINTER_CENTRE, ys.POINTER_SIZE, rex(ys.CHART_CENTRE), stick(hand, tip))
     centre = ys.symbol_at(row, position)
     halo, r = ring(centre, ys.symbol_size(row))
-    hx, hy = ys.HAND
-    d = math.hypot(centre[0] - hx, centre[1] - hy)
-    tip = (centre[0] + (hx - centre[0]) * r / d, centre[1] + (hy - centre[1]) * r / d)
-    return canvas(ys.POINTER_CENTRE, ys.POINTER_SIZE, rex(centre), halo, stick(tip))
+    tip = (centre[0], centre[1] - r)  # the ring's lowest point
+    return canvas(ys.POINTER_CENTRE, ys.POINTER_SIZE, rex(centre), halo,
+                  stick((ys.HAND_X, tip[1]), tip))
 
 
 def main(outdir):
