@@ -47,7 +47,7 @@ void YK2_ColorBlindLayer::onEnter() {
   question_ = 1;
   plateNumbers_ = numbersOneToFour();
   randomlySort(plateNumbers_);
-  addSprite("YK2_blind_bg.png", {centreX(), visibleOrigin_.y + visibleSize_.height * 0.5f});
+  addSprite("YK2_blind_bg.png", visibleCentre());
   addSprite("tou.png", kHeadAt, 0, kHeadTag);
   addSprite("YK2_blind_BY.png", kCaptionAt, 0, kCaptionTag);
   addBackButton();
@@ -117,9 +117,7 @@ void YK2_ColorBlindLayer::answer(Sprite* card, int touchId) {
 }
 
 void YK2_ColorBlindLayer::showCard(Sprite* card, int look) {
-  std::string image = format("YK2_blind_A%d.%d.%d.png", getNumber1(), card->userInt(), look);
-  if (auto texture = TextureCache::instance().addImage(image))
-    card->setSpriteFrame(SpriteFrame::createWithTexture(texture));
+  swapPicture(card->tag(), format("YK2_blind_A%d.%d.%d.png", getNumber1(), card->userInt(), look));
 }
 
 void YK2_ColorBlindLayer::onTouchesEnded(const std::vector<Touch*>& touches) {

@@ -7,9 +7,6 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "io/PlistReader.h"
-#include "io/TextureCache.h"
-#include "scene/Sprite.h"
-#include "scene/SpriteFrame.h"
 
 using namespace rex;
 
@@ -38,7 +35,7 @@ void YK2_SightLayer::onEnter() {
   MiniGameLayer::onEnter();
   chart_ = static_cast<int>(rex::random().arc4random() & 1) + 1;
   answerKey_ = PlistReader::dictionaryFromFile(kAnswerKeyFile);
-  addSprite("YK2_bg_hd.png", {centreX(), visibleOrigin_.y + visibleSize_.height * 0.5f});
+  addSprite("YK2_bg_hd.png", visibleCentre());
   addBackButton();
   addSprite("YK2_sight_action0.0.png", kPointerAt, kPointerZ, kPointerTag);
   addSprite("YK2_sight_sheet" + std::to_string(chart_) + ".png", kChartAt, kChartZ);
@@ -67,9 +64,7 @@ void YK2_SightLayer::showPointer() {
   AudioEngine::instance().playEffect(kTapSound);
   std::string image =
       "YK2_sight_action" + std::to_string(row_) + "." + std::to_string(position_) + ".png";
-  auto pointer = dynamic_cast<Sprite*>(getChildByTag(kPointerTag));
-  auto texture = TextureCache::instance().addImage(image);
-  if (pointer && texture) pointer->setSpriteFrame(SpriteFrame::createWithTexture(texture));
+  swapPicture(kPointerTag, image);
   setTouchEnabled(true);
 }
 
