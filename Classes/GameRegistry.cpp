@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "BF/WardCoach.h"
+#include "BF/WardLayer.h"
 #include "GK/OrthopedicCoach.h"
 #include "GK/OrthopedicLayer.h"
 #include "NEK/NEK_MazeCoach.h"
@@ -68,6 +70,8 @@ const GameEntry kGames[] = {
     {.department = 4,
      .game = 0,
      .className = "WardLayer",
+     .scene = &WardLayer::scene,
+     .coach = makeCoach<WardCoach>,
      .frame = {.backButtonTag = 34, .touchGoesOnAfterBack = true}},
     {.department = 5,
      .game = 1,

@@ -85,7 +85,12 @@ TEST_P(MissingResources, TheGameLogsAndGoesOnAndEveryGameStillLeaves) {
   if (oneGame || kShellScreens.count(group.className)) {
     EXPECT_TRUE(screens.contains(group.className)) << "the monkey never came to it";
   }
-  if (screens.contains(group.className)) {
+  // The monkey draws the frames a screen arrives with. A mini-game's sheet may first show later
+  // in play (the ward's eye frames at the first blink), and a truncated picture says so only
+  // when it is drawn: that case is the game's own test.
+  const bool shownLater =
+      oneGame && group.kind == "sheet textures" && group.damage == Damage::Truncated;
+  if (screens.contains(group.className) && !shownLater) {
     EXPECT_TRUE(namesAny(monkey.err, files))
         << group.className << " came up " << screens[group.className]
         << " times and never logged a missing or broken " << group.kind;
