@@ -122,17 +122,7 @@ def hand(c, at):
 
 
 def tail_outline(c, width0=62, width1=16):
-    left, right = [], []
-    n = len(TAIL)
-    for i, (x, y) in enumerate(TAIL):
-        x0, y0 = TAIL[max(i - 1, 0)]
-        x1, y1 = TAIL[min(i + 1, n - 1)]
-        ang = math.atan2(y1 - y0, x1 - x0)
-        half = (width0 + (width1 - width0) * i / (n - 1)) / 2
-        nx, ny = -math.sin(ang) * half, math.cos(ang) * half
-        left.append(c.p(x + nx, y + ny))
-        right.append(c.p(x - nx, y - ny))
-    return left + right[::-1]
+    return [c.p(*q) for q in s.taper(TAIL, width0, width1)]
 
 
 def tail(c):

@@ -149,17 +149,7 @@ def blob(c, centre, rx, ry, fill, shade, depth, n=2.2, outline=True):
 
 def tail_shape(c, width0=58, width1=14):
     """A tapering tail along TAIL, as a closed outline (screen points in, SVG out)."""
-    left, right = [], []
-    n = len(TAIL)
-    for i, (x, y) in enumerate(TAIL):
-        x0, y0 = TAIL[max(i - 1, 0)]
-        x1, y1 = TAIL[min(i + 1, n - 1)]
-        ang = math.atan2(y1 - y0, x1 - x0)
-        half = (width0 + (width1 - width0) * i / (n - 1)) / 2
-        nx, ny = -math.sin(ang) * half, math.cos(ang) * half
-        left.append((x + nx, y + ny))
-        right.append((x - nx, y - ny))
-    return ps(c, left + right[::-1])
+    return ps(c, a.taper(TAIL, width0, width1))
 
 
 def standing_dinosaur(c, pose, with_head=True):

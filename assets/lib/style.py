@@ -335,3 +335,19 @@ def capsule(x0, y0, x1, y1, r, fill, shade=None, sw=OW, hl=0.45, inner=""):
     body = draw(rect(0, -r, length, 2 * r, r), fill, sw=sw, shade_colour=shade or shade_of(fill),
                 shade_depth=r * 0.5, hl_opacity=hl, extra_inside=inner)
     return group(body, f"translate({f(x0)},{f(y0)}) rotate({f(math.degrees(ang))})")
+
+
+def taper(points, width0, width1):
+    """The closed outline of a band along the points, `width0` wide at the first and narrowing
+    evenly to `width1` at the last (a tail, a tube): the left edge out, the right edge back."""
+    left, right = [], []
+    n = len(points)
+    for i, (x, y) in enumerate(points):
+        x0, y0 = points[max(i - 1, 0)]
+        x1, y1 = points[min(i + 1, n - 1)]
+        ang = math.atan2(y1 - y0, x1 - x0)
+        half = (width0 + (width1 - width0) * i / (n - 1)) / 2
+        nx, ny = -math.sin(ang) * half, math.cos(ang) * half
+        left.append((x + nx, y + ny))
+        right.append((x - nx, y - ny))
+    return left + right[::-1]

@@ -2,7 +2,7 @@
 clinking on, Rex's blink and giggle, the plunger's push and the drink (the ding, the push and the
 gulps serve other departments too)."""
 
-from soundkit import effect, mix, speak, synth
+from soundkit import effect, mix, synth, voice
 
 SOFT = "lowpass 4500 reverb 12 50 20"
 
@@ -36,10 +36,13 @@ clink = mix(chirp(0.08, 2100, 1900), (chirp(0.12, 3100, 2800), 0.02, -9),
 # A blink: a tiny soft "plink".
 blink = mix(chirp(0.07, 1500, 1900), (chirp(0.05, 3000, 3400), 0.0, -14), fx=SOFT)
 
-# Rex giggles: a small creature's "hee-hee!", pitched up.
-giggle = speak("hee hee!", voice="en+f4", pitch=92, speed=170,
-               fx="pitch 600 silence 1 0.01 -45d reverse silence 1 0.01 -45d reverse lowpass 6500 "
-                  "reverb 15 50 20")
+# Rex giggles, in the patient's own small voice: "hee-hee!", each "hee" rising.
+def hee(seed):
+    return voice(0.17, [(0, 720), (0.08, 900), (0.17, 820)], [(0, "e"), (0.05, "i"), (0.17, "i")],
+                 seed=seed).fx("fade t 0.01 0.17 0.05")
+
+
+giggle = mix(hee(11), (hee(12), 0.21, -1), fx="lowpass 6500 reverb 12 50 20")
 
 # The plunger pushed: a soft, steady squeeze (stopped as soon as the push pauses).
 squeeze = mix((synth(1.6, "pinknoise", fx="sinc 300-1400 tremolo 5 30 fade h 0.05 1.6 0.3"), 0.0, -6),
@@ -51,12 +54,12 @@ gulps = mix(*[(chirp(0.14, 300, 170, fx="tremolo 14 40"), 0.3 * k, -1 * k) for k
             (synth(0.9, "pinknoise", fx="sinc 400-1600 fade h 0.1 0.9 0.3"), 0.0, -20), fx=SOFT)
 
 SOUNDS = [
-    effect("mp3/BF/BF_mark_sound.mp3", mark),
-    effect("mp3/BF/BF_tem_sound.mp3", tucked),
-    effect("mp3/BF/BF_showTem_sound.mp3", reading()),
-    effect("mp3/BF/BF_bound_sound.mp3", clink),
-    effect("mp3/BF/BF_blink_sound.mp3", blink, lufs=-22.0),
-    effect("mp3/BF/BF_smile_sound.mp3", giggle),
-    effect("mp3/JZ/JZ_inject_sound.mp3", squeeze, lufs=-18.0),
-    effect("mp3/YK2/YK2_water_sound.mp3", gulps),
+    effect("mp3/BF/BF_mark_sound.mp3", mark, "cue"),
+    effect("mp3/BF/BF_tem_sound.mp3", tucked, "action"),
+    effect("mp3/BF/BF_showTem_sound.mp3", reading(), "action"),
+    effect("mp3/BF/BF_bound_sound.mp3", clink, "action"),
+    effect("mp3/BF/BF_blink_sound.mp3", blink, "click"),
+    effect("mp3/BF/BF_smile_sound.mp3", giggle, "voice"),
+    effect("mp3/JZ/JZ_inject_sound.mp3", squeeze, "cue"),
+    effect("mp3/YK2/YK2_water_sound.mp3", gulps, "action"),
 ]

@@ -32,6 +32,18 @@ int EventTrail::effects(rex::HeadlessHost& host, size_t since, const std::string
   return n;
 }
 
+std::map<int, bool> EventTrail::plays(rex::HeadlessHost& host, size_t mark,
+                                      const std::string& path) {
+  std::map<int, bool> out;
+  for (const nlohmann::json& e : since(host, mark, "effect")) {
+    if (e["op"] == "play" && e["path"] == path) out[e["id"]] = false;
+    if (e["op"] == "stop" && out.count(e["id"])) out[e["id"]] = true;
+    if (e["op"] == "stopAll")
+      for (auto& [id, stopped] : out) stopped = true;
+  }
+  return out;
+}
+
 std::vector<std::string> EventTrail::scenes(rex::HeadlessHost& host, size_t mark) {
   std::vector<std::string> out;
   for (const nlohmann::json& e : since(host, mark, "scene")) out.push_back(e["to"]);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ class EventTrail {
   // Paths of the effects started since a mark, in order.
   std::vector<std::string> effectsPlayed(rex::HeadlessHost& host, size_t since);
   int effects(rex::HeadlessHost& host, size_t since, const std::string& path);
+  // The ids of the effects of that path started since a mark, each with whether it has been
+  // stopped since (by its id, or with every effect).
+  std::map<int, bool> plays(rex::HeadlessHost& host, size_t since, const std::string& path);
   // The layer classes the director changed to since a mark.
   std::vector<std::string> scenes(rex::HeadlessHost& host, size_t since);
   // Whether a log line since a mark holds `text`.

@@ -104,18 +104,10 @@ class WardGame : public gametest::GameTest {
     ASSERT_EQ(at(W::kCupTag), kCupAtMouth);
   }
 
-  // Ids of the effects of that path started since a mark, and whether each was stopped since.
   std::map<int, bool> plays(size_t since, const std::string& path) {
-    std::map<int, bool> out;
-    const auto& events = log();
-    for (size_t i = since; i < events.size(); ++i) {
-      const json& e = events[i];
-      if (e["kind"] != "effect") continue;
-      if (e["op"] == "play" && e["path"] == path) out[e["id"]] = false;
-      if (e["op"] == "stop" && out.count(e["id"])) out[e["id"]] = true;
-    }
-    return out;
+    return trail_.plays(*host_, since, path);
   }
+
   bool playing(size_t since, const std::string& path) {
     auto all = plays(since, path);
     return !all.empty() && !all.rbegin()->second;

@@ -164,20 +164,10 @@ class FractureGame : public gametest::GameTest {
     up(grip + Vec2(4, 3));
   }
 
-  // Ids of the effects of that path started since a mark, and whether each was stopped since.
   std::map<int, bool> plays(size_t since, const std::string& path) {
-    std::map<int, bool> out;
-    const auto& events = log();
-    for (size_t i = since; i < events.size(); ++i) {
-      const json& e = events[i];
-      if (e["kind"] != "effect") continue;
-      if (e["op"] == "play" && e["path"] == path) out[e["id"]] = false;
-      if (e["op"] == "stop" && out.count(e["id"])) out[e["id"]] = true;
-      if (e["op"] == "stopAll")
-        for (auto& [id, stopped] : out) stopped = true;
-    }
-    return out;
+    return trail_.plays(*host_, since, path);
   }
+
   // Whether the last effect of that path started since a mark was stopped.
   bool lastStopped(size_t since, const std::string& path) {
     auto all = plays(since, path);
