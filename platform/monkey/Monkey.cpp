@@ -8,6 +8,7 @@
 #include "MiniGameLayer.h"
 #include "base/Ref.h"
 #include "core/Director.h"
+#include "core/TransitionScene.h"
 #include "headless/HeadlessHost.h"
 #include "io/TextureCache.h"
 #include "io/UserDefault.h"
@@ -67,7 +68,9 @@ MonkeyReport Monkey::run() {
     readEvents();
     checkProgress();
     steer();
-    if (options_.render && renderPending_ && !host_.isTransitioning()) render();
+    if (options_.render && renderPending_ &&
+        (!host_.isTransitioning() || (!drawnInFade_ && fadeShowsNewScreen())))
+      render();
     report_.peakLiveObjects = std::max(report_.peakLiveObjects, Ref::liveCount());
     report_.peakTextures =
         std::max(report_.peakTextures, int64_t(TextureCache::instance().textureCount()));
@@ -326,6 +329,7 @@ void Monkey::onScene(const std::string& to) {
   if (steering_.isMiniGame(to)) report_.gamesVisited.insert(to);
   screen_ = to;
   if (drawnVisits_[to] < kRenderedVisits) renderPending_ = true;
+  drawnInFade_ = false;
   screenSince_ = host_.frameCount();
   eventsOnScreen_ = 0;
   // A screen reached by a steering move is mostly left by the next move soon, so that the
@@ -392,12 +396,21 @@ void Monkey::checkSettings() {
   readEvents();  // a corrupt file logs on reading
 }
 
+// A screen is drawn while it fades in too, so that one left before it settles has its pictures
+// decoded all the same and a broken one says so; it is drawn again once it has settled.
+bool Monkey::fadeShowsNewScreen() const {
+  auto* fade = dynamic_cast<const TransitionScene*>(Director::instance().runningScene());
+  return fade && fade->progress() >= 0.6f;
+}
+
 void Monkey::render() {
-  renderPending_ = false;
+  const bool settled = !host_.isTransitioning();
+  renderPending_ = !settled;
+  drawnInFade_ = drawnInFade_ || !settled;
   std::string error;
   if (host_.screenshot(host_.writablePath() + "/monkey-frame.png", &error)) {
     ++report_.rendered;
-    ++drawnVisits_[screen_];
+    if (settled) ++drawnVisits_[screen_];
   } else if (report_.rendered == 0) {
     std::fprintf(stderr, "monkey: cannot draw: %s; the run goes on without drawing\n",
                  error.c_str());

@@ -83,6 +83,8 @@ class Monkey {
   void steer();
   void checkSettings();
   void render();
+  // A screen fading in is drawn once, late in its transition, where it already shows.
+  bool fadeShowsNewScreen() const;
   void fault(const std::string& what);
 
   HeadlessHost& host_;
@@ -97,6 +99,7 @@ class Monkey {
   int64_t patience_ = 0;        // random events on this screen before steering on
   bool steered_ = false;        // the last move played was a steering one
   bool renderPending_ = false;  // a screen came up that has not been drawn yet
+  bool drawnInFade_ = false;    // it has been drawn once while fading in
   // Visits of each screen that were drawn: a screen left while it still faded in is drawn on a
   // later visit.
   std::map<std::string, int64_t> drawnVisits_;
