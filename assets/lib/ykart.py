@@ -613,7 +613,7 @@ def room():
             f'opacity="0.7"/>')
     # The big lamp over the chair lights the patient from above.
     pic.add(a.glow(ROOM_W / 2, oy + 250, 560, "#FFFFFF", 0.55))
-    lx = ox + 90
+    lx = ox + 205  # right of the back button in the corner
     pic.add(piece(a.ellipse(lx, oy + 60, 92, 54), "#B8C7D4", 0.3),
             piece(a.ellipse(lx, oy + 72, 70, 38), "#FFF3B0", 0.15, shade=False),
             a.glow(lx, oy + 110, 130, "#FFF6CF", 0.6),
