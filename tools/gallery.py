@@ -15,7 +15,8 @@ Everything is played through the headless driver as a child would: taps on what 
 shows. The mini-games come from the registry (`rexclinic --list-games`), so a newly built game
 appears without a change here: each is started straight away (`--game CLASS`) and shown at its
 start, halfway to its completion and at its completion overlay, playing itself by its coach
-(the driver's `selfplay`). A game whose middle wants another moment gets a row in MIDDLE.
+(the driver's `selfplay`). A game whose start or middle wants another moment gets a row in
+START or MIDDLE.
 """
 import argparse
 import json
@@ -37,6 +38,8 @@ GAME_LIMIT = 120  # virtual seconds a game may take to complete by itself
 # Seconds of self-play before a game's middle picture, where half the way to its completion
 # does not show the game at its most telling. Class name -> seconds.
 MIDDLE = {}
+# Seconds after a game's screen settles before its start picture, where the start fades in.
+START = {"YK2_ColorBlindLayer": 0.6}
 
 NUMBER_WORDS = {"two": 2, "three": 3, "four": 4, "five": 5, "six": 6, "seven": 7, "eight": 8,
                 "nine": 9}
@@ -225,6 +228,8 @@ def game_screens(build, size, game, shoot):
     """A game's start, its middle (halfway to its completion by its coach) and its end."""
     with Session(build, size, game) as s:  # the start, and the way to the end measured
         s.settle(game)
+        if game in START:
+            s.wait(START[game])
         shoot(s, f"{game} start")
         s.send("selfplay")
         whole = play_to_end(s, game)
