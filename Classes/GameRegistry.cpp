@@ -17,6 +17,8 @@
 #include "TJ/TJ_HeightLayer.h"
 #include "TJ/TJ_WeightCoach.h"
 #include "TJ/TJ_WeightLayer.h"
+#include "YK/YK_CorrectionCoach.h"
+#include "YK/YK_CorrectionLayer.h"
 #include "YK/YK_FilingCoach.h"
 #include "YK/YK_FilingLayer.h"
 #include "YK2/YK2_ColorBlindCoach.h"
@@ -40,6 +42,8 @@ const GameEntry kGames[] = {
     {.department = 1,
      .game = 2,
      .className = "YK_CorrectionLayer",
+     .scene = &YK_CorrectionLayer::scene,
+     .coach = makeCoach<YK_CorrectionCoach>,
      .frame = {.backButtonTag = 104, .applauseOnCompletion = false, .touchGoesOnAfterBack = true}},
     {.department = 2,
      .game = 1,

@@ -36,6 +36,7 @@ void Sight::add(const Node& node, bool visible, float opacity) {
   float shown = opacity * (static_cast<float>(node.opacity()) / 255.0f);
   thing.opacity = static_cast<uint8_t>(shown * 255.0f + 0.5f);
   thing.actions = node.numberOfRunningActions();
+  thing.rotation = node.rotation();
   things_.push_back(thing);
   // What a node hands down to its children: its own opacity only if it cascades.
   float handed = node.isCascadeOpacityEnabled() ? shown : opacity;

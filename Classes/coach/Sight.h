@@ -22,6 +22,7 @@ struct Thing {
   bool visible = true;    // it and everything it sits on are shown
   uint8_t opacity = 255;  // as drawn, with what it sits on
   int actions = 0;        // running actions: it is still moving, fading or turning
+  float rotation = 0;     // its own turn as drawn, degrees clockwise (a crooked tooth leans)
 
   rex::Vec2 centre() const { return {box.midX(), box.midY()}; }
   bool seen() const { return visible && opacity > 0; }
