@@ -44,7 +44,7 @@ void TJ_BloodPresureLayer::onEnter() {
   lower_ = static_cast<int>(rex::random().arc4random() % 20) + 100;
   GameManager::shareGameManger()->setdinoID(kDinosaur);
 
-  addSprite("TJ_universal_bg.png", {centreX(), visibleOrigin_.y + visibleSize_.height * 0.5f});
+  addSprite("TJ_universal_bg.png", visibleCentre());
   addSprite("TJ_stomach" + std::to_string(kDinosaur) + ".png", {568, 320});
   addSprite("TJ_blood_instrument.png", {353, 304});
   addSprite("TJ_blood_line.png", {667, 269});

@@ -41,7 +41,7 @@ void TJ_HeartRateLayer::onEnter() {
   phase_ = kPlacing;
   GameManager::shareGameManger()->setdinoID(kDinosaur);
 
-  addSprite("TJ_universal_bg.png", {centreX(), visibleOrigin_.y + visibleSize_.height * 0.5f});
+  addSprite("TJ_universal_bg.png", visibleCentre());
   addSprite("TJ_stomach" + std::to_string(kDinosaur) + ".png", kBodyAt, 0, kBodyTag);
   addSprite("TJ_rate_screen.png", {344, 153});
   addSprite("TJ_rate_heart.png", {268, 200}, 0, kHeartTag);

@@ -60,7 +60,7 @@ void TJ_WeightLayer::onEnter() {
   weight_ = weightOf(dinosaur_);
   dialPoints_.assign(std::begin(kDialPoints), std::end(kDialPoints));
 
-  addSprite("TJ_weight_bg.png", {centreX(), visibleOrigin_.y + visibleSize_.height * 0.5f});
+  addSprite("TJ_weight_bg.png", visibleCentre());
   addSprite("TJ_weight_scales.png", kScaleAt);
   std::string dinosaur = "TJ_dinasour" + std::to_string(dinosaur_) + ".png";
   if (Sprite* d = addSprite(dinosaur, kDinosaurHome, 0, kDinosaurTag)) d->setFlippedX(true);
