@@ -7,6 +7,8 @@
 #include "BF/WardLayer.h"
 #include "GK/OrthopedicCoach.h"
 #include "GK/OrthopedicLayer.h"
+#include "NEK/NEK_InflamCoach.h"
+#include "NEK/NEK_InflamLayer.h"
 #include "NEK/NEK_MazeCoach.h"
 #include "NEK/NEK_MazeLayer.h"
 #include "TJ/TJ_BloodPresureCoach.h"
@@ -64,6 +66,8 @@ const GameEntry kGames[] = {
     {.department = 2,
      .game = 3,
      .className = "NEK_InflamLayer",
+     .scene = &NEK_InflamLayer::scene,
+     .coach = makeCoach<NEK_InflamCoach>,
      .frame = {.backButtonTag = 6, .applauseOnCompletion = false, .touchGoesOnAfterBack = true}},
     {.department = 3,
      .game = 0,
