@@ -14,6 +14,7 @@ import dino
 import layout
 import palette
 import props
+import rex
 import style
 from canvas import Canvas
 from style import OUT, OW, draw, f, flat, shaded, smooth, stroke, superellipse
@@ -73,6 +74,18 @@ def ear():
     pic.add(shaded(head, SKIN, SKIN_SHADE, 22, hl=0.4))
     for i, (dx, dy, r) in enumerate(((-300, -150, 30), (-250, 170, 22), (300, -170, 26), (320, 150, 20))):
         pic.add(flat(style.circle(hx + dx, hy + dy, r), SKIN_SHADE, 0.5))  # Rex's spots
+    # Rex looks on from the front of his head (the left): crest, eye, brow, a worried smile.
+    for k, (sx, sy) in enumerate(((175, 556), (255, 576), (345, 585))):
+        px, py = pic.p(sx, sy)
+        spike = [(px - 30, py + 26), (px, py - 34), (px + 30, py + 26)]
+        pic.add(shaded(spike, BODY.spikes, BODY.spikes_shade, 6, sw=OW * 0.9))
+    pic.add(shaded(head, SKIN, SKIN_SHADE, 22, hl=0.4))  # again over the crest's roots
+    eye_x, eye_y = pic.p(190, 452)
+    pic.add(f'<ellipse cx="{f(eye_x)}" cy="{f(eye_y)}" rx="30" ry="37" fill="#FFFFFF" stroke="{OUT}" stroke-width="{f(OW)}"/>',
+            rex.lone_pupil(eye_x - 6, eye_y + 6, 1.1),
+            f'<path d="M{f(eye_x - 28)},{f(eye_y - 52)}Q{f(eye_x)},{f(eye_y - 66)} {f(eye_x + 26)},{f(eye_y - 48)}" '
+            f'{stroke(OW * 1.2)}/>',
+            f'<ellipse cx="{f(eye_x + 10)}" cy="{f(eye_y + 70)}" rx="30" ry="16" fill="{BODY.cheek}" opacity="0.85"/>')
     ex, ey = pic.p(500, 290)
     rim = superellipse(ex, ey, 290, 190, n=2.2, count=72)
     pic.add(shaded(rim, style.mix(SKIN, "#FFFFFF", 0.15), SKIN_SHADE, 16, hl=0.35))
