@@ -18,71 +18,20 @@ using namespace gk_fracture;
 
 namespace {
 
-// A broken bone besides its published places: its two pieces, the angle that sets the loose one
-// (degrees, clockwise), the healed bone and the bandage over it.
-struct Bone {
-  Vec2 loosePosition;
-  Vec2 looseAnchor;  // the loose piece turns about this point
+// The pictures of each bone besides its loose piece, by broken index.
+struct BonePictures {
   const char* fixed;
-  Vec2 fixedPosition;
-  float setAngle;
   const char* healed;
-  Vec2 healedPosition;
   const char* bandage;
-  Vec2 bandagePosition;
+};
+const BonePictures kBones[kBoneCount] = {
+    {"GK_rightArm_2.png", "GK_rightArm_completed.png", "GK_rightArm_BD.png"},
+    {"GK_leftArm_1.png", "GK_leftArm_completed.png", "GK_leftArm_BD.png"},
+    {"GK_pelvis_2.png", "GK_pelvis_completed.png", "GK_pelvis_BD.png"},
+    {"GK_rightLeg_1.png", "GK_rightLeg_completed.png", "GK_rightLeg_BD.png"},
+    {"GK_leftLeg_1.png", "GK_leftLeg_completed.png", "GK_leftLeg_BD.png"},
 };
 
-// By broken index: right arm, left arm, pelvis, right leg, left leg.
-const Bone kBones[kBoneCount] = {
-    {{456, 372},
-     {0.2f, 0.5f},
-     "GK_rightArm_2.png",
-     {523, 381},
-     -10,
-     "GK_rightArm_completed.png",
-     {496, 375},
-     "GK_rightArm_BD.png",
-     {479, 372}},
-    {{710, 350},
-     {0.8f, 0.4f},
-     "GK_leftArm_1.png",
-     {643, 377},
-     9,
-     "GK_leftArm_completed.png",
-     {673, 364},
-     "GK_leftArm_BD.png",
-     {672, 372}},
-    {{498, 190},
-     {0.5f, 0.2f},
-     "GK_pelvis_2.png",
-     {522, 204},
-     28,
-     "GK_pelvis_completed.png",
-     {522, 193},
-     "GK_pelvis_BD.png",
-     {528, 190}},
-    {{527, 88},
-     {0.4f, 0.2f},
-     "GK_rightLeg_1.png",
-     {513, 145},
-     -15,
-     "GK_rightLeg_completed.png",
-     {518, 127},
-     "GK_rightLeg_BD.png",
-     {513, 121}},
-    {{624, 88},
-     {0.3f, 0.2f},
-     "GK_leftLeg_1.png",
-     {644, 146},
-     -13,
-     "GK_leftLeg_completed.png",
-     {640, 126},
-     "GK_leftLeg_BD.png",
-     {638, 127}},
-};
-
-constexpr float kDinosaurY = 316;
-const Vec2 kViewerHome(187, 205);  // from the visible area's lower-left corner
 // The skeleton pictures are laid out like the dinosaur picture and this tall; the window is
 // cut from them around the scan centre.
 constexpr float kSkeletonHeight = 768;
@@ -170,11 +119,10 @@ void OrthopedicLayer::confirmFracture() {
   unschedule(kMarkKey);
   AudioEngine::instance().stopEffect(markSoundId_);
 
-  const Bone& bone = kBones[brokenIndex_];
-  if (Sprite* loose =
-          addSprite(kLoosePieces[brokenIndex_], bone.loosePosition, kWindowZ, kLoosePieceTag))
-    loose->setAnchorPoint(bone.looseAnchor);
-  addSprite(bone.fixed, bone.fixedPosition, kWindowZ, kFixedPieceTag);
+  const int i = brokenIndex_;
+  if (Sprite* loose = addSprite(kLoosePieces[i], kLoosePositions[i], kWindowZ, kLoosePieceTag))
+    loose->setAnchorPoint(kLooseAnchors[i]);
+  addSprite(kBones[i].fixed, kFixedPositions[i], kWindowZ, kFixedPieceTag);
 }
 
 void OrthopedicLayer::grabViewer(Vec2 p) {
@@ -241,8 +189,7 @@ void OrthopedicLayer::markBreak(bool covered) {
 }
 
 void OrthopedicLayer::setBone() {
-  if (Node* loose = getChildByTag(kLoosePieceTag))
-    loose->setRotation(kBones[brokenIndex_].setAngle);
+  if (Node* loose = getChildByTag(kLoosePieceTag)) loose->setRotation(kSetAngles[brokenIndex_]);
   dragNode_ = nullptr;
   setTouchEnabled(false);
   AudioEngine::instance().playEffect(kSetSound);
@@ -274,8 +221,8 @@ void OrthopedicLayer::playMarkSound() {
 void OrthopedicLayer::showCompleted() {
   fadeOut(getChildByTag(kLoosePieceTag));
   fadeOut(getChildByTag(kFixedPieceTag));
-  const Bone& bone = kBones[brokenIndex_];
-  addFadingSprite(bone.healed, bone.healedPosition, kWindowZ, kHealedTag, kFadeSeconds);
+  addFadingSprite(kBones[brokenIndex_].healed, kHealedPositions[brokenIndex_], kWindowZ, kHealedTag,
+                  kFadeSeconds);
 }
 
 void OrthopedicLayer::xRaydisappear() {
@@ -287,8 +234,8 @@ void OrthopedicLayer::xRaydisappear() {
 }
 
 void OrthopedicLayer::Bandages() {
-  const Bone& bone = kBones[brokenIndex_];
-  addFadingSprite(bone.bandage, bone.bandagePosition, kWindowZ, kNoTag, kFadeSeconds);
+  addFadingSprite(kBones[brokenIndex_].bandage, kBandagePositions[brokenIndex_], kWindowZ, kNoTag,
+                  kFadeSeconds);
   AudioEngine::instance().playEffect(kBandageSound);
   after(0.8f, [this] { gameCompleted(); });
 }

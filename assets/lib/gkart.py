@@ -18,6 +18,7 @@ import math
 from dataclasses import dataclass
 
 import dino
+import layout
 import palette
 import rex
 import style as a
@@ -29,7 +30,7 @@ ROOM = palette.ROOM_COLOURS["GK"]
 SKIN = dino.VARIANTS[0]
 
 # Where the game puts things (screen points, y up).
-DINO_AT = (568, 316)
+DINO_AT = (568, layout.load("GK_fracture")["dinosaurY"])
 DINO_SIZE = (640, 768)
 SKELETON_RAISE = 10
 WINDOW = (280, 200)  # the skeleton window the viewer shows, centred on its content centre
@@ -77,20 +78,15 @@ class Bone:
         return (fx + (px - fx) * 1.32, fy + (py - fy) * 1.32)
 
 
-# By brokenIndex. Names as the game's images have them; the loose piece is "_1" for the right
-# arm and the pelvis and "_2" for the others.
-BONES = [
-    Bone("rightArm", (550, 385), (494, 376), (456, 372), 16, -10, (456, 372), (0.2, 0.5),
-         (523, 381), (496, 375), (479, 372)),
-    Bone("leftArm", (618, 382), (669, 371), (710, 350), 16, 9, (710, 350), (0.8, 0.4),
-         (643, 377), (673, 364), (672, 372)),
-    Bone("pelvis", (578, 202), (525, 194), (498, 190), 22, 28, (498, 190), (0.5, 0.2),
-         (522, 204), (522, 193), (528, 190)),
-    Bone("rightLeg", (509, 184), (517, 125), (527, 88), 20, -15, (527, 88), (0.4, 0.2),
-         (513, 145), (518, 127), (513, 121)),
-    Bone("leftLeg", (646, 184), (638, 127), (624, 88), 20, -13, (624, 88), (0.3, 0.2),
-         (644, 146), (640, 126), (638, 127)),
-]
+# By brokenIndex, from the layout file the game reads too. Names as the game's images have them.
+_L = layout.load("GK_fracture")
+_ROOTS = [(550, 385), (618, 382), (578, 202), (509, 184), (646, 184)]  # the fixed ends
+_WIDTHS = [16, 16, 22, 20, 20]
+_NAMES = ["rightArm", "leftArm", "pelvis", "rightLeg", "leftLeg"]
+BONES = [Bone(_NAMES[i], _ROOTS[i], _L["fracturePoints"][i], _L["loosePositions"][i], _WIDTHS[i],
+              _L["setAngles"][i], _L["loosePositions"][i], _L["looseAnchors"][i],
+              _L["fixedPositions"][i], _L["healedPositions"][i], _L["bandagePositions"][i])
+         for i in range(5)]
 LOOSE_NAMES = ["GK_rightArm_1", "GK_leftArm_2", "GK_pelvis_1", "GK_rightLeg_2", "GK_leftLeg_2"]
 FIXED_NAMES = ["GK_rightArm_2", "GK_leftArm_1", "GK_pelvis_2", "GK_rightLeg_1", "GK_leftLeg_1"]
 
