@@ -25,6 +25,8 @@
 #include "YK/YK_FilingLayer.h"
 #include "YK2/YK2_ColorBlindCoach.h"
 #include "YK2/YK2_ColorBlindLayer.h"
+#include "YK2/YK2_EyeDropCoach.h"
+#include "YK2/YK2_EyeDropLayer.h"
 #include "YK2/YK2_GlassesCoach.h"
 #include "YK2/YK2_GlassesLayer.h"
 #include "YK2/YK2_SightCoach.h"
@@ -117,7 +119,12 @@ const GameEntry kGames[] = {
      .scene = &YK2_GlassesLayer::scene,
      .coach = makeCoach<YK2_GlassesCoach>,
      .frame = {.backButtonTag = 5}},
-    {.department = 6, .game = 3, .className = "YK2_EyeDropLayer", .frame = {.backButtonTag = 7}},
+    {.department = 6,
+     .game = 3,
+     .className = "YK2_EyeDropLayer",
+     .scene = &YK2_EyeDropLayer::scene,
+     .coach = makeCoach<YK2_EyeDropCoach>,
+     .frame = {.backButtonTag = 7}},
     {.department = 6,
      .game = 4,
      .className = "YK2_ColorBlindLayer",

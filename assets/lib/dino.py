@@ -106,7 +106,8 @@ class Pose:
     """What the dinosaur does in one picture. Sides are "L" / "R" of the picture.
 
     variant      index into VARIANTS
-    eyes         "open" | "happy" (^ ^) | "squeeze" (> <) | "closed" (u u), or a pair (L, R)
+    eyes         "open" | "happy" (^ ^) | "squeeze" (> <) | "closed" (u u) | "none" (left to eye
+                 pictures of their own, laid over the face), or a pair (L, R)
     lid          0..1, upper lids drooping over open eyes
     look         pupil offset, (-1..1, -1..1)
     worry        0..1, worried brows (0: none)
@@ -241,6 +242,8 @@ def _eye(pp, pose, side, c):
     sgn = -1 if side == "L" else 1
     o = []
     kind = pose.eyes if isinstance(pose.eyes, str) else pose.eyes[0 if side == "L" else 1]
+    if kind == "none":
+        return ""
     if pose.sore_eye == side:
         o.append(f'<ellipse cx="{f(ex)}" cy="{f(ey + 2)}" rx="36" ry="41" fill="#FF8696" opacity="0.9"/>')
     if kind == "happy":

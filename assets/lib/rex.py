@@ -10,6 +10,7 @@ close-up is always the same character as the standing dinosaur: pass a `dino.Pos
     pic.add(rex.head(x, y, 600, dino.Pose(mouth="ouch", sore_eye="L"), pupils=False))
     px, py = rex.feature(x, y, 600, "eye_R")             # where that eye's pupil rests
     pupil_svg = rex.pupil(px, py, 600)                   # a pupil of its own, to move about
+    eye_svg = rex.eye(x, y, 600, "L", pose)              # one eye alone, to swap over the face
 
 Sizes: `width` is the head's width in the caller's units, without the ears; `extent(width)` is
 how far ears, crest and jowls reach from the centre, to size a sprite. The outline stays OW
@@ -56,6 +57,18 @@ def feature(x, y, width, name, pose=None):
     if name.startswith("eye_"):
         py += dino.PUPIL_REST_DROP
     return (x + (px - CENTRE[0]) * k, y + (py - CENTRE[1]) * k)
+
+
+def eye(x, y, width, side, pose=None):
+    """One eye of the head drawn by head(x, y, width, pose) alone, where the head has it (sore,
+    lids, brows and tears as the pose says): for games that swap eye pictures over a face whose
+    own eyes are "none"."""
+    pose = pose or dino.Pose()
+    k = scale_of(width)
+    painter = dino._Painter(OW / k)
+    body = dino._eye(painter, pose, side, dino.VARIANTS[pose.variant])
+    return (f'<g transform="translate({f(x)},{f(y)}) scale({k:.4g}) translate({-CENTRE[0]},{-CENTRE[1]})">'
+            f'<defs>{"".join(painter.defs)}</defs>{body}</g>')
 
 
 def pupil(x, y, width):
