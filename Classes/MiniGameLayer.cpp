@@ -106,6 +106,14 @@ void MiniGameLayer::after(float seconds, std::function<void()> step) {
   runAction(Sequence::create({DelayTime::create(seconds), CallFunc::create(std::move(step))}));
 }
 
+void MiniGameLayer::showImage(Sprite* sprite, const std::string& image) {
+  if (!sprite) return;
+  if (auto texture = TextureCache::instance().addImage(image)) {
+    sprite->setTexture(texture);
+    sprite->setTextureRect(Rect({0, 0}, texture->contentSize()));
+  }
+}
+
 Vec2 MiniGameLayer::touchPoint(const Touch* touch, bool previous) const {
   return convertToNodeSpace(previous ? touch->previousLocation() : touch->location());
 }

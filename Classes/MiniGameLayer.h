@@ -75,6 +75,9 @@ class MiniGameLayer : public rex::Layer {
   // As addSprite, starting transparent and fading in over `seconds`.
   rex::Sprite* addFadingSprite(const std::string& image, rex::Vec2 at, int z, int tag,
                                float seconds, rex::Node* parent = nullptr);
+  // Shows the whole of `image` on the sprite, a picture swapped in place (the sprite keeps its
+  // place; its size becomes the image's). Nothing changes when the image is missing.
+  static void showImage(rex::Sprite* sprite, const std::string& image);
   // Runs `step` after `seconds`, as an action of this layer (it stops when the layer is
   // cleaned up).
   void after(float seconds, std::function<void()> step);

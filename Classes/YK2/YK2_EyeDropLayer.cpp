@@ -8,7 +8,6 @@
 #include "audio/AudioEngine.h"
 #include "base/Log.h"
 #include "core/Touch.h"
-#include "io/TextureCache.h"
 #include "scene/Sprite.h"
 
 using namespace rex;
@@ -40,15 +39,6 @@ constexpr const char* kReminderSound = "mp3/YK2/YK2_least_sound.mp3";
 constexpr const char* kSqueezeSound = "mp3/YK2/YK2_bottle_sound.mp3";
 constexpr const char* kDropSound = "mp3/YK2/YK2_water_sound.mp3";
 constexpr const char* kHappySound = "mp3/YK2/YK2_drop_happy_sound.mp3";
-
-// Shows the whole of an image on a sprite, as a picture swapped in place.
-void showImage(Sprite* sprite, const std::string& image) {
-  if (!sprite) return;
-  if (auto texture = TextureCache::instance().addImage(image)) {
-    sprite->setTexture(texture);
-    sprite->setTextureRect(Rect({0, 0}, texture->contentSize()));
-  }
-}
 }  // namespace
 
 void YK2_EyeDropLayer::onEnter() {

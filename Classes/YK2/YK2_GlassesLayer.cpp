@@ -6,7 +6,6 @@
 #include "audio/AudioEngine.h"
 #include "base/Random.h"
 #include "core/Touch.h"
-#include "io/TextureCache.h"
 #include "scene/Sprite.h"
 
 using namespace rex;
@@ -164,10 +163,7 @@ void YK2_GlassesLayer::showView(Sprite* view, int sharpness) {
   view->setScale(1.0f);
   view->setUserInt(sharpness);
   view->setOpacity(0);
-  if (auto texture = TextureCache::instance().addImage(viewImage(sharpness))) {
-    view->setTexture(texture);
-    view->setTextureRect(Rect({0, 0}, texture->contentSize()));
-  }
+  showImage(view, viewImage(sharpness));
 }
 
 Vec2 YK2_GlassesLayer::holeOf(const Eye& eye) const {

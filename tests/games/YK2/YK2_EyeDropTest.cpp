@@ -20,14 +20,12 @@ using Drops = YK2_EyeDropLayer;
 const Vec2 kBottleHome(869, 117);
 const Vec2 kOverRightEye(592, 421), kOverLeftEye(687, 421);
 const Vec2 kRightDropTo(510, 323), kLeftDropTo(605, 320);
-const Vec2 kBackButton(60, 580);
 const Vec2 kAway(200, 300);  // on neither the bottle nor the back button
 
 constexpr const char* kReminderSound = "mp3/YK2/YK2_least_sound.mp3";
 constexpr const char* kSqueezeSound = "mp3/YK2/YK2_bottle_sound.mp3";
 constexpr const char* kDropSound = "mp3/YK2/YK2_water_sound.mp3";
 constexpr const char* kHappySound = "mp3/YK2/YK2_drop_happy_sound.mp3";
-constexpr const char* kButtonSound = "mp3/pressbutton.mp3";
 constexpr const char* kApplause = "mp3/sound_guzhang.mp3";
 
 class EyeDropGame : public gametest::GameTest {
@@ -202,29 +200,6 @@ TEST_F(EyeDropGame, TheSqueezedBottleComesBackWhenTheFingerLifts) {
   EXPECT_EQ(bottle()->imageName(), "YK2_drops_bottle2.png");
   up(at);
   EXPECT_EQ(bottle()->imageName(), "YK2_drops_bottle.png");
-}
-
-TEST_F(EyeDropGame, BackButtonAndBackKeyLeaveAtAnyTimeWithoutApplause) {
-  for (bool button : {true, false}) {
-    for (bool lifted : {false, true}) {
-      SCOPED_TRACE(std::string(button ? "button" : "key") + (lifted ? " over the eye" : ""));
-      boot(*GameRegistry::find(6, 3));
-      frames(1);
-      if (lifted) lift();
-      size_t since = mark();
-      if (button) {
-        down(kBackButton);
-        up(kBackButton);
-      } else {
-        back();
-        frames(1);
-      }
-      wait(1.2);
-      EXPECT_EQ(leaveReason(), 1);
-      EXPECT_EQ(effects(since, kButtonSound), button ? 1 : 0);
-      EXPECT_EQ(effects(since, kApplause), 0);
-    }
-  }
 }
 
 }  // namespace

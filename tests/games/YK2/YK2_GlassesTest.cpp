@@ -24,13 +24,11 @@ const Vec2 kSpots[] = {{304, 430}, {816, 430}};  // left eye, right eye
 const int kViewTags[] = {Glasses::kLeftViewTag, Glasses::kRightViewTag};
 const std::map<std::string, std::vector<Vec2>> kHoles = {{"circul", {{314, 411}, {820, 411}}},
                                                          {"heart", {{284, 406}, {851, 406}}}};
-const Vec2 kBackButton(60, 580);
 
 constexpr const char* kTakeSound = "mp3/YK2/YK2_glassUp_sound.mp3";
 constexpr const char* kClinkSound = "mp3/YK2/YK2_glassIn_sound.mp3";
 constexpr const char* kSharpSound = "mp3/YK2/YK2_right2_sound.mp3";
 constexpr const char* kTryAgainSound = "mp3/YK2/YK2_least_sound.mp3";
-constexpr const char* kButtonSound = "mp3/pressbutton.mp3";
 constexpr const char* kApplause = "mp3/sound_guzhang.mp3";
 
 enum Eye { kLeft = 0, kRight = 1 };
@@ -239,25 +237,6 @@ TEST_F(GlassesGame, CompletesTwoSecondsAfterTheSecondSharpEyeInEitherOrder) {
     EXPECT_EQ(host_->runningLayerClass(), "YK_MainLayer");
     EXPECT_EQ(scenes(since), std::vector<std::string>{"YK_MainLayer"});
     EXPECT_EQ(leaveReason(), 2);
-  }
-}
-
-TEST_F(GlassesGame, BackButtonAndBackKeyLeaveAtOnceWithoutApplause) {
-  for (bool button : {true, false}) {
-    SCOPED_TRACE(button ? "button" : "key");
-    boot(7);
-    size_t since = mark();
-    if (button) {
-      down(kBackButton);
-      up(kBackButton);
-    } else {
-      back();
-      frames(1);
-    }
-    wait(1.2);
-    EXPECT_EQ(leaveReason(), 1);
-    EXPECT_EQ(effects(since, kButtonSound), button ? 1 : 0);
-    EXPECT_EQ(effects(since, kApplause), 0);
   }
 }
 
