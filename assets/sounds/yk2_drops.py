@@ -1,7 +1,7 @@
 """The eye-drop game's sounds: the soft squeeze of the bottle, the bubbly plip of a drop
 (other games' drops and sips use it too) and Rex's happy giggle as he wags his head."""
 
-from soundkit import effect, mix, speak, synth
+from soundkit import effect, mix, synth, voice
 
 # A soft plastic bottle pressed: a short puff of air and a low, rubbery squeak.
 squeeze = mix(
@@ -18,13 +18,18 @@ plip = mix(
     fx="lowpass 4500 reverb 20 50 30",
 )
 
-# Rex is happy: a small creature's giggle, pitched up, with a little "yay".
-giggle = speak("hee hee, yay!", voice="en+f4", pitch=90, speed=170,
-               fx="pitch 550 silence 1 0.01 -45d reverse silence 1 0.01 -45d reverse "
-                  "lowpass 6000 reverb 15 50 20")
+# Rex is happy, in his own small voice: "hee-hee-hee, yay!", each giggle a little higher.
+ROOM = "lowpass 6500 reverb 12 50 20"
+giggle = mix(
+    *[(voice(0.12, [(0, 720 + 60 * k), (0.05, 880 + 60 * k), (0.12, 760 + 60 * k)],
+             [(0, "i"), (0.12, "e")], breath=0.1, seed=11 + k), 0.16 * k) for k in range(3)],
+    (voice(0.4, [(0, 640), (0.12, 960), (0.4, 820)], [(0, "e"), (0.1, "a"), (0.34, "i")],
+           vibrato=(8.0, 0.04), seed=14), 0.56),
+    fx=ROOM,
+)
 
 SOUNDS = [
-    effect("mp3/YK2/YK2_bottle_sound.mp3", squeeze, lufs=-20.0),
-    effect("mp3/YK2/YK2_water_sound.mp3", plip, lufs=-19.0),
-    effect("mp3/YK2/YK2_drop_happy_sound.mp3", giggle),
+    effect("mp3/YK2/YK2_bottle_sound.mp3", squeeze, "action"),
+    effect("mp3/YK2/YK2_water_sound.mp3", plip, "action"),
+    effect("mp3/YK2/YK2_drop_happy_sound.mp3", giggle, "voice"),
 ]
