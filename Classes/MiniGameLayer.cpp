@@ -124,9 +124,7 @@ Node* MiniGameLayer::hitByTag(int tag, Vec2 p) const {
 }
 
 void MiniGameLayer::swapPicture(int tag, const std::string& image) {
-  auto* sprite = dynamic_cast<Sprite*>(getChildByTag(tag));
-  if (!sprite) return;
-  if (auto texture = TextureCache::instance().addImage(image)) sprite->setTexture(texture);
+  showImage(dynamic_cast<Sprite*>(getChildByTag(tag)), image);
 }
 
 void MiniGameLayer::eyeMove(Node* firstPupil, Node* secondPupil) {

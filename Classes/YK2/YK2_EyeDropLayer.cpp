@@ -47,7 +47,7 @@ void YK2_EyeDropLayer::onEnter() {
   leftPupilHome_ = kLeftPupilRest;
   followRadius_ = kFollowRadius;
   dropsGiven_ = 0;
-  addSprite("YK2_bg_hd.png", visibleOrigin_ + Vec2(visibleSize_.width, visibleSize_.height) * 0.5f);
+  addSprite("YK2_bg_hd.png", visibleCentre());
   Sprite* face = addSprite("YK2_drops_face.png", kFaceAt, 0, kFaceTag);
   if (face) {
     face->setAnchorPoint(kFaceAnchor);

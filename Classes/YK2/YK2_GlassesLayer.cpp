@@ -55,8 +55,7 @@ void YK2_GlassesLayer::dealSharpness() {
 
 void YK2_GlassesLayer::onEnter() {
   MiniGameLayer::onEnter();
-  addSprite("YK2_glasses_bg.png",
-            visibleOrigin_ + Vec2(visibleSize_.width, visibleSize_.height) * 0.5f);
+  addSprite("YK2_glasses_bg.png", visibleCentre());
   uint32_t r = rex::random().arc4random();
   shape_ = r % 2 == 0 ? "circul" : "heart";
   addSprite("Yk2_glasses_desk.png", kDeskAt);
