@@ -1,5 +1,5 @@
-"""The eye-drop game's sounds: the soft squeeze of the bottle, the bubbly plip of a drop
-(other games' drops and sips use it too) and Rex's happy giggle as he wags his head."""
+"""The eye-drop game's sounds: the soft squeeze of the bottle and Rex's happy giggle as he wags
+his head (the drop itself makes the water sound the ward's drinking shares)."""
 
 from soundkit import effect, mix, synth, voice
 
@@ -8,14 +8,6 @@ squeeze = mix(
     (synth(0.16, "pinknoise", fx="sinc 400-1800 fade h 0.03 0.16 0.1"), 0.0, -6),
     (synth(0.14, "sine 260-380", fx="tremolo 30 40 fade q 0.01 0.14 0.1"), 0.01, -2),
     fx="lowpass 2600 reverb 8 50 15",
-)
-
-# A drop lands: a round "plip" that rises, and a tiny bubble after it.
-plip = mix(
-    (synth(0.09, "sine 520-1250", fx="fade q 0.002 0.09 0.07"), 0.0),
-    (synth(0.05, "sine 900-1700", fx="fade q 0.002 0.05 0.045"), 0.1, -8),
-    (synth(0.06, "pinknoise", fx="sinc 1500-4000 fade h 0.005 0.06 0.05"), 0.0, -22),
-    fx="lowpass 4500 reverb 20 50 30",
 )
 
 # Rex is happy, in his own small voice: "hee-hee-hee, yay!", each giggle a little higher.
@@ -30,6 +22,5 @@ giggle = mix(
 
 SOUNDS = [
     effect("mp3/YK2/YK2_bottle_sound.mp3", squeeze, "action"),
-    effect("mp3/YK2/YK2_water_sound.mp3", plip, "action"),
     effect("mp3/YK2/YK2_drop_happy_sound.mp3", giggle, "voice"),
 ]
