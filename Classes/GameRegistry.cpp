@@ -7,6 +7,8 @@
 #include "BF/WardLayer.h"
 #include "GK/OrthopedicCoach.h"
 #include "GK/OrthopedicLayer.h"
+#include "JZ/JZ_VirusCoach.h"
+#include "JZ/JZ_VirusLayer.h"
 #include "NEK/NEK_InflamCoach.h"
 #include "NEK/NEK_InflamLayer.h"
 #include "NEK/NEK_MazeCoach.h"
@@ -86,6 +88,8 @@ const GameEntry kGames[] = {
     {.department = 5,
      .game = 1,
      .className = "JZ_VirusLayer",
+     .scene = &JZ_VirusLayer::scene,
+     .coach = makeCoach<JZ_VirusCoach>,
      .frame = {.backButtonTag = 21, .applauseOnCompletion = false, .touchGoesOnAfterBack = true}},
     {.department = 5,
      .game = 2,
