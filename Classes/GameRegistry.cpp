@@ -11,6 +11,8 @@
 #include "JZ/JZ_VirusLayer.h"
 #include "NEK/NEK_InflamCoach.h"
 #include "NEK/NEK_InflamLayer.h"
+#include "NEK/NEK_MatchCoach.h"
+#include "NEK/NEK_MatchLayer.h"
 #include "NEK/NEK_MazeCoach.h"
 #include "NEK/NEK_MazeLayer.h"
 #include "TJ/TJ_BloodPresureCoach.h"
@@ -54,6 +56,8 @@ const GameEntry kGames[] = {
     {.department = 2,
      .game = 1,
      .className = "NEK_MatchLayer",
+     .scene = &NEK_MatchLayer::scene,
+     .coach = makeCoach<NEK_MatchCoach>,
      .frame = {.backButtonTag = 9, .applauseOnCompletion = false},
      .physics = true},
     {.department = 2,
