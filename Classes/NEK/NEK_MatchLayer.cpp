@@ -49,7 +49,7 @@ void NEK_MatchLayer::onEnter() {
   setTouchEnabled(true);
   recordVisibleArea();
   startStage(kShapeFile);
-  addSprite("NEK_match_bg.png", {centreX(), visibleOrigin_.y + visibleSize_.height * 0.5f});
+  addSprite("NEK_match_bg.png", visibleCentre());
   addBackButton();
   addOutlines();
   world()->SetGravity(b2Vec2(0.0f, kGravity));
