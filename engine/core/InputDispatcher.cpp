@@ -115,6 +115,7 @@ void InputDispatcher::clear() {
   touches_.clear();
   claims_.clear();
   touchEnabled_ = true;
+  lastAcceleration_ = Acceleration{0, 0, -1, 0};
 }
 
 // Dispatch.

@@ -50,7 +50,7 @@ class InputDispatcher {
   void dispatchQueued();
   void setTouchEnabled(bool enabled);
   bool isTouchEnabled() const { return touchEnabled_; }
-  // Forgets queued events, touches in progress and every registration.
+  // Forgets queued events, touches in progress, every registration and the last reading.
   void clear();
   size_t activeTouchCount() const { return touches_.size(); }
   // Touches that have gone down since the start, taken or not (a touch during a transition

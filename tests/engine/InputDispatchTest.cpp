@@ -177,6 +177,29 @@ TEST_F(EngineTest, TouchIsOffWhileATransitionRunsButTheBackKeyIsNot) {
   EXPECT_EQ(log.back(), "new.all-began");
 }
 
+// What a watcher of a quiet screen reads (the hint hand): every finger that went down, taken or
+// not, a tap within one frame too; and the latest reading of the device's tilt.
+TEST_F(EngineTest, EveryFingerDownIsCountedAndTheLatestTiltKept) {
+  runScene();
+  auto& input = director().input();
+  const unsigned long before = input.touchesBegun();
+  EXPECT_EQ(input.lastAcceleration().z, -1) << "lying flat before any reading";
+  input.queueTouchBeganGL(0, {5, 5});
+  input.queueTouchEndedGL(0, {5, 5});
+  input.queueAcceleration(0.5, 0, -1);
+  input.queueAcceleration(-0.25, 0.5, -0.8);
+  frames(1);
+  EXPECT_EQ(input.touchesBegun(), before + 1);
+  EXPECT_EQ(input.lastAcceleration().x, -0.25);
+  EXPECT_EQ(input.lastAcceleration().y, 0.5);
+
+  input.setTouchEnabled(false);  // as during a transition
+  input.queueTouchBeganGL(1, {5, 5});
+  frames(1);
+  EXPECT_EQ(input.touchesBegun(), before + 2);
+  input.setTouchEnabled(true);
+}
+
 // A button of 100 x 40 points centred at (200, 100).
 class ButtonTest : public EngineTest {
  protected:
