@@ -7,6 +7,8 @@
 #include "BF/WardLayer.h"
 #include "GK/OrthopedicCoach.h"
 #include "GK/OrthopedicLayer.h"
+#include "JZ/JZ_NoseCoach.h"
+#include "JZ/JZ_NoseLayer.h"
 #include "JZ/JZ_VirusCoach.h"
 #include "JZ/JZ_VirusLayer.h"
 #include "NEK/NEK_InflamCoach.h"
@@ -103,6 +105,8 @@ const GameEntry kGames[] = {
     {.department = 5,
      .game = 3,
      .className = "JZ_NoseLayer",
+     .scene = &JZ_NoseLayer::scene,
+     .coach = makeCoach<JZ_NoseCoach>,
      .frame = {.backButtonTag = 8},
      .physics = true},
     {.department = 5,
