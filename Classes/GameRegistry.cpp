@@ -7,6 +7,8 @@
 #include "BF/WardLayer.h"
 #include "GK/OrthopedicCoach.h"
 #include "GK/OrthopedicLayer.h"
+#include "JZ/JZ_CleanWoundCoach.h"
+#include "JZ/JZ_CleanWoundLayer.h"
 #include "JZ/JZ_NoseCoach.h"
 #include "JZ/JZ_NoseLayer.h"
 #include "JZ/JZ_VirusCoach.h"
@@ -100,6 +102,8 @@ const GameEntry kGames[] = {
     {.department = 5,
      .game = 2,
      .className = "JZ_CleanWoundLayer",
+     .scene = &JZ_CleanWoundLayer::scene,
+     .coach = makeCoach<JZ_CleanWoundCoach>,
      .frame = {.backButtonTag = 4, .touchGoesOnAfterBack = true},
      .physics = true},
     {.department = 5,
