@@ -80,7 +80,8 @@ void NEK_InflamLayer::addViruses() {
   virusHomes_ = threeOf(L::kVirusHomes);
   virusCount_ = twoOrThree();
   for (int i = 1; i <= virusCount_; ++i) {
-    std::string image = "NEK_inflam_virus" + std::to_string(rex::random().arc4random() % 5 + 1) + ".png";
+    std::string image =
+        "NEK_inflam_virus" + std::to_string(rex::random().arc4random() % 5 + 1) + ".png";
     addSprite(image, virusHomes_[i - 1], 0, kFirstVirusTag + i - 1);
   }
 }
