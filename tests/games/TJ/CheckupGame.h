@@ -13,6 +13,8 @@
 // brings), the dinosaur's id, the answer cards of the measuring games.
 class CheckupGame : public gametest::GameTest {
  protected:
+  static constexpr const char* kCardBackSound = "mp3/TJ/TJ_back_sound.mp3";
+
   CheckupGame(int game, int dinosaurTag) : game_(game), dinosaurTag_(dinosaurTag) {}
 
   void boot(uint64_t seed, const std::string& firstRoot = "") {
@@ -47,6 +49,24 @@ class CheckupGame : public gametest::GameTest {
       if (rex::Node* card = tagged(firstTag + j)) out[card->userInt()] = card;
     }
     return out;
+  }
+
+  // Each wrong card carried over the gap stays under the finger, and goes home with the back
+  // sound once it is let go there.
+  void wrongCardsGoHome(int firstTag, int right, rex::Vec2 gap) {
+    for (auto [n, card] : cards(firstTag)) {
+      if (n == right) continue;
+      SCOPED_TRACE("wrong card " + std::to_string(n));
+      rex::Vec2 home = card->position();
+      size_t since = mark();
+      down(home);
+      for (int i = 1; i <= 10; ++i) move(home + (gap - home) * (i / 10.0f));
+      EXPECT_EQ(card->position(), gap) << "it stays under the finger";
+      EXPECT_EQ(effects(since, kCardBackSound), 0);
+      up(gap);
+      EXPECT_EQ(card->position(), home);
+      EXPECT_EQ(effects(since, kCardBackSound), 1);
+    }
   }
 
   bool overlayShown() const { return !overlays().empty(); }

@@ -330,19 +330,7 @@ TEST_F(HeightGame, WrongCardOverTheGapGoesHomeWhenLetGo) {
   placeDinosaur();
   lowerArrow();
   Vec2 gap = at(TJ_HeightLayer::kGapTag);
-  for (auto [n, card] : cards()) {
-    if (n == rightNumber()) continue;
-    SCOPED_TRACE("card " + std::to_string(n));
-    Vec2 home = card->position();
-    size_t since = mark();
-    down(home);
-    for (int i = 1; i <= 10; ++i) move(home + (gap - home) * (i / 10.0f));
-    EXPECT_EQ(card->position(), gap) << "it stays under the finger";
-    EXPECT_EQ(effects(since, kBackSound), 0);
-    up(gap);
-    EXPECT_EQ(card->position(), home);
-    EXPECT_EQ(effects(since, kBackSound), 1);
-  }
+  wrongCardsGoHome(TJ_HeightLayer::kFirstAnswerTag, rightNumber(), gap);
   wait(2);
   EXPECT_FALSE(overlayShown());
 }

@@ -206,19 +206,7 @@ TEST_F(WeightGame, WrongCardOverTheGapGoesHomeAndTheRightOneCompletes) {
   dealCards();
   Node* gapSprite = tagged(TJ_WeightLayer::kGapTag);
   Vec2 gap = gapSprite->position();
-  for (auto [n, card] : cards()) {
-    if (n == weight()) continue;
-    SCOPED_TRACE("wrong card " + std::to_string(n));
-    Vec2 home = card->position();
-    size_t since = mark();
-    down(home);
-    for (int i = 1; i <= 10; ++i) move(home + (gap - home) * (i / 10.0f));
-    EXPECT_EQ(card->position(), gap) << "it stays under the finger";
-    EXPECT_EQ(effects(since, kBackSound), 0);
-    up(gap);
-    EXPECT_EQ(card->position(), home);
-    EXPECT_EQ(effects(since, kBackSound), 1);
-  }
+  wrongCardsGoHome(TJ_WeightLayer::kFirstAnswerTag, weight(), gap);
   Node* right = cards().at(weight());
   Vec2 from = right->position();
   size_t since = mark();
