@@ -111,3 +111,16 @@ b2Body* Test::createScreenBounds(float w, float h, float ox, float oy) {
   wall(0, H / kPointsPerMetre, (ox + W) / kPointsPerMetre, bottom);  // right
   return bounds;
 }
+
+b2PrismaticJoint* Test::createSlot(b2Body* fixed, b2Body* body, const b2Vec2& anchor,
+                                   const b2Vec2& axis, float lower, float upper, float maxForce) {
+  b2PrismaticJointDef def;
+  def.Initialize(fixed, body, anchor, axis);  // normalises the axis
+  def.enableLimit = true;
+  def.lowerTranslation = lower;
+  def.upperTranslation = upper;
+  def.enableMotor = true;
+  def.motorSpeed = 0.0f;
+  def.maxMotorForce = maxForce;
+  return static_cast<b2PrismaticJoint*>(world_->CreateJoint(&def));
+}

@@ -79,6 +79,14 @@ class Test : public b2ContactListener {
   // visible width w and height h in points with visible origin (ox, oy).
   b2Body* createScreenBounds(float w, float h, float ox, float oy);
 
+  // A straight slot: `body` slides along `axis` (any length; the body's motion along +axis is
+  // positive travel) through `anchor` (metres) and keeps its turn relative to `fixed`. Its travel
+  // from where it is now stays between `lower` and `upper` metres, and a motor at speed 0 holds
+  // it with up to `maxForce` newtons: friction along the slot, which a body whose weight along
+  // the axis stays under it rests against. The world destroys the joint with either body.
+  b2PrismaticJoint* createSlot(b2Body* fixed, b2Body* body, const b2Vec2& anchor,
+                               const b2Vec2& axis, float lower, float upper, float maxForce);
+
   b2World* world() const { return world_.get(); }
   b2Body* groundBody() const { return groundBody_; }
   b2MouseJoint* mouseJoint() const { return mouseJoint_; }

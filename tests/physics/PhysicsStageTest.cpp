@@ -191,6 +191,93 @@ TEST_F(PhysicsStageTest, ContactsBetweenNonStaticBodiesAreNotifiedByDensity) {
   }
 }
 
+// How far a body on a slot has travelled from `start` along the slot's normalised axis, and how
+// far it strayed across it.
+struct Travel {
+  float along, across;
+};
+Travel travel(const b2Body* body, b2Vec2 start, b2Vec2 axis) {
+  axis.Normalize();
+  b2Vec2 d = body->GetPosition() - start;
+  return {b2Dot(d, axis), std::abs(b2Cross(d, axis))};
+}
+
+TEST_F(PhysicsStageTest, ABodyOnASlotRestsUnderItsMotorsForceAndSlidesToALimitPastIt) {
+  // A 1 m square box of the given density (so mass) on a slot with a motor of 80 N; the weight
+  // along the axis is mass x 10 x |axis.y| / |axis|.
+  struct Case {
+    const char* what;
+    b2Vec2 axis;
+    float density;
+    float expectedTravel;  // after three seconds
+  };
+  const Case cases[] = {
+      {"down-right slot, 44.7 N along it: rests", {1, -0.5f}, 10, 0},
+      {"down-right slot, 134 N along it: slides out to its upper limit", {1, -0.5f}, 30, 1.5f},
+      {"up-left slot, 24 N along it: rests", {-1, 0.25f}, 10, 0},
+      {"up-left slot, 121 N along it: slides in to its lower limit", {-1, 0.25f}, 50, -0.8f},
+      {"level slot: rests at any weight", {1, 0}, 200, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stage fresh;
+    b2Body* body = addBox(fresh.world(), b2_dynamicBody, {10, 10}, 0.5f, c.density);
+    body->SetTransform({10, 10}, 0.3f);
+    b2PrismaticJoint* slot =
+        fresh.createSlot(fresh.groundBody(), body, {10, 10}, c.axis, -0.8f, 1.5f, 80);
+    ASSERT_NE(slot, nullptr);
+    run(fresh, 3);
+    Travel t = travel(body, {10, 10}, c.axis);
+    EXPECT_NEAR(t.along, c.expectedTravel, 0.02f);
+    EXPECT_NEAR(slot->GetJointTranslation(), c.expectedTravel, 0.02f);
+    EXPECT_LT(t.across, 0.02f);
+    EXPECT_NEAR(body->GetAngle(), 0.3f, 1e-3f);
+  }
+}
+
+TEST_F(PhysicsStageTest, AFingerDragsABodyOnASlotOnlyAlongItAndNoFurtherThanItsLimits) {
+  const b2Vec2 start{10, 10}, axis{-1, 0.25f};
+  b2Body* body = addBox(stage.world(), b2_dynamicBody, start, 0.5f, 5);
+  stage.createSlot(stage.groundBody(), body, start, axis, -0.8f, 1.5f, 80);
+  b2Vec2 out = axis;
+  out.Normalize();
+  const b2Vec2 across{-out.y, out.x};
+  struct Pull {
+    const char* what;
+    b2Vec2 to;
+    float along;  // where the body ends up
+  };
+  const Pull pulls[] = {
+      {"out a little", start + 0.7f * out, 0.7f},
+      {"out, then hard across", start + 0.7f * out + 8.0f * across, 0.7f},
+      {"far out, past the upper limit", start + 6.0f * out - 5.0f * across, 1.5f},
+      {"far in, past the lower limit", start - 6.0f * out, -0.8f},
+  };
+  ASSERT_TRUE(stage.MouseDown(start));
+  for (const Pull& p : pulls) {
+    SCOPED_TRACE(p.what);
+    stage.MouseMove(p.to);
+    run(stage, 1.5f);
+    Travel t = travel(body, start, axis);
+    EXPECT_NEAR(t.along, p.along, 0.03f);
+    EXPECT_LT(t.across, 0.03f);
+    EXPECT_NEAR(body->GetAngle(), 0, 1e-3f);
+  }
+}
+
+TEST_F(PhysicsStageTest, ABodyDestroyedOnItsSlotTakesTheSlotAndTheFingerWithIt) {
+  b2Body* body = addBox(stage.world(), b2_dynamicBody, {3, 3}, 0.5f, 5);
+  stage.createSlot(stage.groundBody(), body, {3, 3}, {1, -0.5f}, -0.5f, 1.5f, 80);
+  ASSERT_TRUE(stage.MouseDown({3, 3}));
+  ASSERT_EQ(stage.world()->GetJointCount(), 2);
+  stage.world()->DestroyBody(body);
+  EXPECT_EQ(stage.world()->GetJointCount(), 0);
+  EXPECT_EQ(stage.mouseJoint(), nullptr);
+  stage.MouseMove({4, 4});
+  stage.MouseUp({4, 4});
+  run(stage, 0.5f);
+}
+
 // The visible rectangle of a 16:9 screen, a 21:9 phone (wider than the design area) and a 4:3
 // tablet (taller, reaching below the design area's bottom).
 struct ScreenCase {
