@@ -17,8 +17,9 @@ from canvas import Canvas
 L = layout.load("JZ_clean")
 OW = palette.OUTLINE_WIDTH
 
-# Rex stands on the room's floor line, big enough that both wound places lie on his tummy.
-REX_FEET, REX_SCALE = (568, 147), 1.3
+# Rex stands on the room's floor line, big enough that both wound places lie on his tummy and
+# small enough that his crest stays under the top of the screen.
+REX_FEET, REX_SCALE = (568, 147), 1.16
 WOUND_SIZE = (112, 66)
 TUBE_SIZE = (210, 130)
 CREAM_SIZE = (146, 104)
