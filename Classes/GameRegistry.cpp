@@ -9,6 +9,8 @@
 #include "GK/OrthopedicLayer.h"
 #include "JZ/JZ_CleanWoundCoach.h"
 #include "JZ/JZ_CleanWoundLayer.h"
+#include "JZ/JZ_InjectCoach.h"
+#include "JZ/JZ_InjectLayer.h"
 #include "JZ/JZ_NoseCoach.h"
 #include "JZ/JZ_NoseLayer.h"
 #include "JZ/JZ_VirusCoach.h"
@@ -116,6 +118,8 @@ const GameEntry kGames[] = {
     {.department = 5,
      .game = 4,
      .className = "JZ_InjectLayer",
+     .scene = &JZ_InjectLayer::scene,
+     .coach = makeCoach<JZ_InjectCoach>,
      .frame = {.backButtonTag = 5, .touchGoesOnAfterBack = true},
      .physics = true},
     {.department = 5,
