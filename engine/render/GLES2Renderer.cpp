@@ -300,6 +300,10 @@ void GLES2Renderer::endFrame() {
   frameDone_ = true;
 }
 
+void GLES2Renderer::finish() {
+  if (isReady()) REX_GL(glFinish());
+}
+
 bool GLES2Renderer::readPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
   if (!frameDone_ && !inFrame_) return false;
   bindFramebuffer(frameFbo_);

@@ -32,6 +32,7 @@ class GLES2Renderer : public Renderer {
   void draw(const DrawList& list) override;
   void endFrame() override;
   bool readPixels(std::vector<uint8_t>& rgba, int& w, int& h) override;
+  void finish() override;
   size_t drawCalls() const override { return drawCalls_; }
 
   // GL textures currently held for live textures.

@@ -25,6 +25,8 @@ class Renderer {
   virtual void endFrame() = 0;
   // The frame's pixels as RGBA8, top row first; false when there is no frame to read.
   virtual bool readPixels(std::vector<uint8_t>& rgba, int& w, int& h) = 0;
+  // Waits until the GPU has finished every command given so far (for measuring a frame).
+  virtual void finish() {}
   // GPU draw calls since beginFrame (0 for a renderer that does not count them).
   virtual size_t drawCalls() const { return 0; }
 

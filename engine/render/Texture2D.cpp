@@ -3,7 +3,10 @@
 
 #include <stb/stb_image.h>
 
+#include <chrono>
+
 #include "base/Log.h"
+#include "render/TextureMemory.h"
 
 namespace rex {
 
@@ -28,7 +31,31 @@ Texture2D::Texture2D(int w, int h, std::string name, std::string path)
     : width_(w), height_(h), name_(std::move(name)), path_(std::move(path)) {}
 
 // Out of line so that the GPU handle (the renderer's type) is destroyed from here.
-Texture2D::~Texture2D() = default;
+Texture2D::~Texture2D() {
+  size_t before = heldBytes();
+  pixels_ = {};
+  decoded_ = false;
+  gpu_.reset();
+  accountChange(before);
+}
+
+size_t Texture2D::heldBytes() const {
+  return (decoded_ ? imageBytes() : 0) + (gpu_ ? imageBytes() : 0);
+}
+
+void Texture2D::accountChange(size_t before) {
+  size_t after = heldBytes();
+  if (after > before) TextureMemory::addBytes(after - before);
+  if (before > after) TextureMemory::removeBytes(before - after);
+  if (before == 0 && after > 0) TextureMemory::addTexture();
+  if (before > 0 && after == 0) TextureMemory::removeTexture();
+}
+
+void Texture2D::setGpuHandle(std::unique_ptr<GpuHandle> handle) {
+  size_t before = heldBytes();
+  gpu_ = std::move(handle);
+  accountChange(before);
+}
 
 RefPtr<Texture2D> Texture2D::createFromFile(const std::string& fullPath, std::string* error) {
   int w = 0, h = 0, channels = 0;
@@ -57,15 +84,22 @@ RefPtr<Texture2D> Texture2D::createWithPixels(int w, int h, std::vector<uint8_t>
   RefPtr<Texture2D> t(new Texture2D(w, h, std::move(name), {}));
   t->pixels_ = std::move(rgba);
   t->decoded_ = true;
+  t->accountChange(0);
   return t;
 }
 
 const std::vector<uint8_t>& Texture2D::pixels() {
   if (decoded_) return pixels_;
+  size_t before = heldBytes();
   decoded_ = true;
-  size_t bytes = size_t(width_) * size_t(height_) * 4;
+  size_t bytes = imageBytes();
   int w = 0, h = 0, channels = 0;
+  auto start = std::chrono::steady_clock::now();
   stbi_uc* data = stbi_load(path_.c_str(), &w, &h, &channels, 4);
+  TextureMemory::addDecode(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
+          .count(),
+      false);
   if (data && w == width_ && h == height_) {
     pixels_.assign(data, data + bytes);
   } else {
@@ -75,13 +109,16 @@ const std::vector<uint8_t>& Texture2D::pixels() {
     pixels_.assign(bytes, 0);
   }
   stbi_image_free(data);
+  accountChange(before);
   return pixels_;
 }
 
 void Texture2D::dropDecodedPixels() {
   if (path_.empty() || !decoded_) return;
+  size_t before = heldBytes();
   pixels_ = {};
   decoded_ = false;
+  accountChange(before);
 }
 
 }  // namespace rex

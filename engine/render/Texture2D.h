@@ -57,11 +57,19 @@ class Texture2D : public Ref {
 
   // The renderer's GPU copy, or null before the first upload.
   GpuHandle* gpuHandle() const { return gpu_.get(); }
-  void setGpuHandle(std::unique_ptr<GpuHandle> handle) { gpu_ = std::move(handle); }
+  void setGpuHandle(std::unique_ptr<GpuHandle> handle);
+
+  // RGBA bytes of one copy of the image.
+  size_t imageBytes() const { return size_t(width_) * size_t(height_) * 4; }
 
  private:
   Texture2D(int w, int h, std::string name, std::string path);
   ~Texture2D() override;
+
+  // Bytes held now: the decoded copy and the GPU copy.
+  size_t heldBytes() const;
+  // Tells TextureMemory what a change of what is held did.
+  void accountChange(size_t bytesBefore);
 
   static int maxSide_;
 

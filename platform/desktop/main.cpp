@@ -75,6 +75,8 @@ void printUsage(std::FILE* to) {
       "  --autoplay       the game plays itself, in the window too (see the headless mode)\n"
       "  --list-games     print the class of every mini-game in this build, one a line\n"
       "  --game CLASS     headless: start straight in that mini-game\n"
+      "  --profile FILE   headless: render every frame, write what each cost to FILE (JSON)\n"
+      "                   and print it as a table on standard error\n"
       "headless modes:\n");
   for (const ModeEntry& m : kHeadlessModes) std::fprintf(to, "  %-15s  %s\n", m.flag, m.help);
 }
@@ -125,10 +127,23 @@ bool takeStartGame(std::vector<std::string>& args, std::string& game) {
   return true;
 }
 
+// Takes "--profile FILE" out of the arguments. False, with a message, when the file is missing.
+bool takeProfile(std::vector<std::string>& args, std::string& path) {
+  auto it = std::find(args.begin(), args.end(), "--profile");
+  if (it == args.end()) return true;
+  if (it + 1 == args.end() || (it + 1)->empty()) {
+    std::fprintf(stderr, "rexclinic: --profile needs the file to write the profile to\n");
+    return false;
+  }
+  path = *(it + 1);
+  args.erase(it, it + 2);
+  return true;
+}
+
 int runHeadless(const CommandLine& cl) {
   std::vector<std::string> rest = cl.rest;
-  std::string game;
-  if (!takeStartGame(rest, game)) return 2;
+  std::string game, profile;
+  if (!takeStartGame(rest, game) || !takeProfile(rest, profile)) return 2;
   for (const ModeEntry& m : kHeadlessModes) {
     auto it = std::find(rest.begin(), rest.end(), m.flag);
     if (it == rest.end()) continue;
@@ -140,6 +155,7 @@ int runHeadless(const CommandLine& cl) {
     if (!cl.language.empty()) options.language = cl.language;
     if (cl.seed) options.seed = *cl.seed;
     options.startGame = game;
+    options.profilePath = profile;
     return m.run(std::move(options), rest);
   }
   std::fprintf(stderr, "rexclinic: --headless needs a mode (see --help)\n");

@@ -3,6 +3,8 @@
 
 #include <stdlib.h>
 
+#include <chrono>
+#include <cstdio>
 #include <stdexcept>
 
 #include "AppDelegate.h"
@@ -18,6 +20,7 @@
 #include "core/Director.h"
 #include "core/GLView.h"
 #include "core/InputDispatcher.h"
+#include "core/TransitionScene.h"
 #include "debug/NodeTree.h"
 #include "headless/DriverCommand.h"
 #include "headless/RecordingHostServices.h"
@@ -30,6 +33,7 @@
 #include "render/GLES2Renderer.h"
 #include "render/OffscreenContext.h"
 #include "render/PngWriter.h"
+#include "render/TextureMemory.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
 
@@ -77,6 +81,17 @@ nlohmann::json describeAudioCall(const AudioCall& call, nlohmann::json& music) {
       return effect("stopAll");
   }
   return effect("unknown");
+}
+
+using Stopwatch = std::chrono::steady_clock;
+
+double millisecondsSince(Stopwatch::time_point start) {
+  return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+std::string layerClassOf(const Scene* scene) {
+  if (!scene || scene->children().empty()) return "none";
+  return scene->children().front()->className();
 }
 
 void collect(Node& node, const std::function<bool(Node&)>& match, std::vector<Node*>& out) {
@@ -129,6 +144,10 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
     events_.add({{"kind", "userdefault"}, {"key", key}, {"value", value}});
   });
 
+  if (options_.profile || !options_.profilePath.empty())
+    profiler_ = std::make_unique<FrameProfiler>();
+  workerDecodeNs_ = TextureMemory::snapshot().workerDecodeNs;
+
   Director& director = Director::instance();
   director.setSceneObserver([this](const SceneChange& change) {
     events_.add({{"kind", "scene"},
@@ -154,6 +173,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
 }
 
 HeadlessHost::~HeadlessHost() {
+  writeProfile();
   Director& director = Director::instance();
   director.setSceneObserver(nullptr);
   UserDefault::instance().setObserver(nullptr);
@@ -182,9 +202,64 @@ void HeadlessHost::frames(int n) {
     // Set, not summed: adding 1/60 to a time of day near 1.8e9 s would drift by a microsecond
     // every few seconds of play.
     clock_->advance(clockStart_ + time() - clock_->timeOfDay());
+    auto start = Stopwatch::now();
     Director::instance().mainLoop(static_cast<float>(kFrameSeconds));
+    double logicMs = millisecondsSince(start);
     flushAudio();
+    if (profiler_) profileFrame(logicMs);
   }
+}
+
+std::string HeadlessHost::frameWhere() const {
+  auto* change = dynamic_cast<TransitionScene*>(Director::instance().runningScene());
+  if (!change) return runningLayerClass();
+  return layerClassOf(change->outScene()) + " -> " + layerClassOf(change->inScene()) + " (" +
+         change->transitionName() + ")";
+}
+
+void HeadlessHost::profileFrame(double logicMs) {
+  std::string why;
+  if (!ensureRenderer(&why) || !offscreen_->makeCurrent()) {
+    log("HEADLESS: frames cannot be profiled: %s",
+        why.empty() ? "no current context" : why.c_str());
+    profiler_.reset();
+    return;
+  }
+  FrameSample sample;
+  sample.where = frameWhere();
+  sample.time = time();
+  sample.logicMs = logicMs;
+  const int64_t decodedBefore = TextureMemory::snapshot().frameThreadDecodeNs;
+
+  auto start = Stopwatch::now();
+  DrawList list;
+  Director::instance().buildDrawList(list);
+  sample.drawListMs = millisecondsSince(start);
+  start = Stopwatch::now();
+  renderer_->beginFrame(options_.frameWidth, options_.frameHeight, view_->frameRectInPoints());
+  renderer_->draw(list);
+  renderer_->endFrame();
+  sample.glMs = millisecondsSince(start);
+  start = Stopwatch::now();
+  renderer_->finish();
+  sample.finishMs = millisecondsSince(start);
+
+  TextureMemory::Snapshot after = TextureMemory::snapshot();
+  sample.decodeMs = double(after.frameThreadDecodeNs - decodedBefore) / 1e6;
+  sample.drawCalls = renderer_->drawCalls();
+  sample.textures = after.textures;
+  sample.textureBytes = after.bytes;
+  profiler_->add(std::move(sample));
+  profiler_->addWorkerDecode(double(after.workerDecodeNs - workerDecodeNs_) / 1e6);
+  workerDecodeNs_ = after.workerDecodeNs;
+}
+
+void HeadlessHost::writeProfile() {
+  if (!profiler_ || options_.profilePath.empty()) return;
+  std::string error;
+  if (!profiler_->write(options_.profilePath, &error))
+    std::fprintf(stderr, "rexclinic: the profile is lost: %s\n", error.c_str());
+  std::fprintf(stderr, "%s", profiler_->table().c_str());
 }
 
 void HeadlessHost::wait(double seconds) {

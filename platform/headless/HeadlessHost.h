@@ -13,6 +13,7 @@
 #include "base/Color.h"
 #include "base/Geometry.h"
 #include "headless/EventLog.h"
+#include "headless/FrameProfiler.h"
 #include "headless/TempFolder.h"
 
 namespace rex {
@@ -43,6 +44,10 @@ struct HeadlessOptions {
   std::function<std::unique_ptr<ApplicationDelegate>()> delegate;
   // With no delegate: the built mini-game of this class, straight away (see StraightToGame).
   std::string startGame;
+  // Renders every frame off-screen and measures it (see FrameProfiler); with a path, the
+  // profile is written there as JSON, and printed as a table on standard error, at the end.
+  bool profile = false;
+  std::string profilePath;
 };
 
 // Runs the game without a window, the way a phone host would start it, in virtual time: every
@@ -114,10 +119,17 @@ class HeadlessHost {
 
   const std::string& writablePath() const { return writablePath_; }
   const HeadlessOptions& options() const { return options_; }
+  // The measured frames; null unless the options ask for a profile.
+  const FrameProfiler* profiler() const { return profiler_.get(); }
 
  private:
   void flushAudio();
   bool ensureRenderer(std::string* error);
+  // Draws the frame just run and adds what it cost to the profile.
+  void profileFrame(double logicMs);
+  // The screen, or "From -> To (Transition)" while a scene change runs.
+  std::string frameWhere() const;
+  void writeProfile();
 
   HeadlessOptions options_;
   std::string writablePath_;
@@ -132,6 +144,8 @@ class HeadlessHost {
   std::unique_ptr<OffscreenContext> offscreen_;  // made on the first screenshot
   std::unique_ptr<GLES2Renderer> renderer_;
   bool rendererTried_ = false;  // a context that failed once is not tried again
+  std::unique_ptr<FrameProfiler> profiler_;
+  int64_t workerDecodeNs_ = 0;  // worker decoding already charged to the profile
 };
 
 }  // namespace rex

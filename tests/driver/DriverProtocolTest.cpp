@@ -370,6 +370,8 @@ TEST(DriverProtocol, BadCommandLinesExitWithAMessage) {
       {"--headless", "--drive", "--game"},
       {"--headless", "--drive", "--game", "NoSuchLayer"},
       {"--headless", "--drive", "--game", "HelloWorld"},  // a screen, not a mini-game
+      {"--headless", "--drive", "--profile"},
+      {"--profile", "/tmp/x.json"},  // the window has no profiler
   };
   for (const auto& args : cases) {
     std::string joined;

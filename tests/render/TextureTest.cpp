@@ -9,6 +9,7 @@
 
 #include "base/Log.h"
 #include "render/Texture2D.h"
+#include "render/TextureMemory.h"
 
 namespace rex {
 namespace {
@@ -47,6 +48,45 @@ class TextureTest : public ::testing::Test {
   fs::path dir_;
   std::vector<std::string> lines_;
 };
+
+struct FakeGpuCopy : Texture2D::GpuHandle {};
+
+// Bytes the process holds in textures beyond what it held at the start of the test.
+class HeldBytes {
+ public:
+  size_t now() const { return TextureMemory::snapshot().bytes - start_; }
+  size_t textures() const { return TextureMemory::snapshot().textures - startTextures_; }
+
+ private:
+  size_t start_ = TextureMemory::snapshot().bytes;
+  size_t startTextures_ = TextureMemory::snapshot().textures;
+};
+
+TEST_F(TextureTest, TextureMemoryCountsEveryCopyWhileItIsHeld) {
+  const size_t image = 3 * 2 * 4;
+  HeldBytes held;
+  {
+    auto tex = Texture2D::createFromFile(writePng("g.png", gradient()));
+    EXPECT_EQ(held.now(), 0u) << "a header alone holds no pixels";
+    tex->pixels();
+    EXPECT_EQ(held.now(), image);
+    EXPECT_EQ(held.textures(), 1u);
+    tex->setGpuHandle(std::make_unique<FakeGpuCopy>());
+    EXPECT_EQ(held.now(), 2 * image) << "decoded and GPU copies both count";
+    tex->dropDecodedPixels();
+    EXPECT_EQ(held.now(), image);
+    tex->setGpuHandle(nullptr);
+    EXPECT_EQ(held.now(), 0u);
+    EXPECT_EQ(held.textures(), 0u);
+    tex->pixels();
+    tex->setGpuHandle(std::make_unique<FakeGpuCopy>());
+    auto made = Texture2D::createWithPixels(3, 2, gradient(), "made");
+    EXPECT_EQ(held.now(), 3 * image);
+    EXPECT_EQ(held.textures(), 2u);
+  }
+  EXPECT_EQ(held.now(), 0u) << "destroyed textures give everything back";
+  EXPECT_EQ(held.textures(), 0u);
+}
 
 TEST_F(TextureTest, KnowsItsSizeAtOnceAndDecodesOnDemand) {
   auto px = gradient();
