@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "layout/JZ_nose.h"
+
 namespace {
+using layout::JZ_nose::kNostrils;
 constexpr const char* kBall = "JZ_Nose_cottonBall1.png";
 constexpr const char* kDrop = "JZ_Nose_blood2.png";
-const rex::Vec2 kNostrils[] = {{507, 235}, {642, 235}};
-constexpr float kBetweenNostrils = 574.5f;
+const float kBetweenNostrils = (kNostrils[0].x + kNostrils[1].x) / 2;
 constexpr float kRestSeconds = 0.3f;  // the finger waits on the nostril for the snap
 }  // namespace
 

@@ -9,38 +9,29 @@
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
 #include "audio/AudioEngine.h"
+#include "layout/JZ_nose.h"
 #include "scene/Sprite.h"
 
 using namespace rex;
 
 namespace {
+using namespace layout::JZ_nose;
+constexpr int kLeft = 0, kRight = 1;  // nostril, ball start and drop start: left first
+
 // A nostril and what belongs to it: the ball that plugs it, the drop that runs from it and the
 // sound it plugs with (the sounds are named the other way round, from the patient's side).
 struct Nostril {
-  Vec2 point;
   int ballTag;
   int dropTag;
-  Vec2 snapTo;
   const char* sound;
 };
-const Nostril kNostrils[] = {
-    {{507, 235},
-     JZ_NoseLayer::kLeftBallTag,
-     JZ_NoseLayer::kLeftDropTag,
-     {507, 225},
-     "mp3/JZ/JZ_nose_right_sound.mp3"},
-    {{642, 235},
-     JZ_NoseLayer::kRightBallTag,
-     JZ_NoseLayer::kRightDropTag,
-     {642, 225},
-     "mp3/JZ/JZ_nose_left_sound.mp3"},
+constexpr Nostril kNostrilParts[] = {
+    {JZ_NoseLayer::kLeftBallTag, JZ_NoseLayer::kLeftDropTag, "mp3/JZ/JZ_nose_right_sound.mp3"},
+    {JZ_NoseLayer::kRightBallTag, JZ_NoseLayer::kRightDropTag, "mp3/JZ/JZ_nose_left_sound.mp3"},
 };
+static_assert(std::size(kNostrilParts) == std::size(kNostrils));
 
 constexpr const char* kDripSound = "mp3/YK2/YK2_water_sound.mp3";
-const Vec2 kLeftDropStart(507, 235);
-const Vec2 kRightDropFirst(629, 210);  // the first cycle moves it to its start
-const Vec2 kRightDropStart(642, 220);
-constexpr float kDropBottom = -90;
 constexpr float kDripSeconds = 2.0f;
 constexpr float kRightDripPause = 0.5f;
 constexpr float kSnapSeconds = 0.2f;
@@ -63,8 +54,8 @@ void JZ_NoseLayer::onEnter() {
   stage()->createScreenBounds(visibleSize_.width, visibleSize_.height, visibleOrigin_.x,
                               visibleOrigin_.y);
   addFace();
-  addBall(kRightBallTag, {841, 221});
-  addBall(kLeftBallTag, {313, 217});
+  addBall(kRightBallTag, kBallStarts[kRight]);
+  addBall(kLeftBallTag, kBallStarts[kLeft]);
   addBackButton();
   setTouchEnabled(true);
   schedule([this](float) { glance(); }, "eyeMove", kGlanceSeconds);
@@ -73,14 +64,14 @@ void JZ_NoseLayer::onEnter() {
 void JZ_NoseLayer::addFace() {
   addSprite("JZ_bg.png", visibleCentre(), 0);
   addSprite("JZ_Nose_face.png", visibleCentre(), 8);
-  addSprite("JZ_Nose_nose.png", {559, 264}, 10);
-  addSprite("JZ_eys1.png", {479, 529}, 10, kPupil1Tag);
-  addSprite("JZ_eys2.png", {660, 540}, 10, kPupil2Tag);
-  addSprite("JZ_Nose_blood1.png", kNostrils[0].point, 9, kLeftBloodTag);
-  addSprite("JZ_Nose_blood1.png", kNostrils[1].point, 9, kRightBloodTag);
-  Node* left = addSprite("JZ_Nose_blood2.png", kLeftDropStart, 9, kLeftDropTag);
+  addSprite("JZ_Nose_nose.png", kNoseAt, 10);
+  addSprite("JZ_eys1.png", kPupils[0], 10, kPupil1Tag);
+  addSprite("JZ_eys2.png", kPupils[1], 10, kPupil2Tag);
+  addSprite("JZ_Nose_blood1.png", kNostrils[kLeft], 9, kLeftBloodTag);
+  addSprite("JZ_Nose_blood1.png", kNostrils[kRight], 9, kRightBloodTag);
+  Node* left = addSprite("JZ_Nose_blood2.png", kDropStarts[kLeft], 9, kLeftDropTag);
   if (left) bleed1CallBack(left);
-  Node* right = addSprite("JZ_Nose_blood2.png", kRightDropFirst, 9, kRightDropTag);
+  Node* right = addSprite("JZ_Nose_blood2.png", kFirstRightDrop, 9, kRightDropTag);
   if (right) bleed2CallBack(right);
 }
 
@@ -90,16 +81,18 @@ void JZ_NoseLayer::addBall(int tag, Vec2 at) {
 
 void JZ_NoseLayer::bleed1CallBack(Node* drop) {
   AudioEngine::instance().playEffect(kDripSound);
-  drop->setPosition(kLeftDropStart);
-  drop->runAction(Sequence::create({MoveTo::create(kDripSeconds, {kLeftDropStart.x, kDropBottom}),
+  const Vec2 start = kDropStarts[kLeft];
+  drop->setPosition(start);
+  drop->runAction(Sequence::create({MoveTo::create(kDripSeconds, {start.x, kDropBottom}),
                                     CallFunc::create([this, drop] { bleed1CallBack(drop); })}));
 }
 
 void JZ_NoseLayer::bleed2CallBack(Node* drop) {
   AudioEngine::instance().playEffect(kDripSound);
-  drop->setPosition(kRightDropStart);
+  const Vec2 start = kDropStarts[kRight];
+  drop->setPosition(start);
   drop->runAction(Sequence::create({DelayTime::create(kRightDripPause),
-                                    MoveTo::create(kDripSeconds, {kRightDropStart.x, kDropBottom}),
+                                    MoveTo::create(kDripSeconds, {start.x, kDropBottom}),
                                     CallFunc::create([this, drop] { bleed2CallBack(drop); })}));
 }
 
@@ -108,8 +101,8 @@ void JZ_NoseLayer::stepped(float) {
     b2Body* next = body->GetNext();  // the body may be destroyed below
     Node* ball = spriteOf(body);
     for (int n = 0; ball && n < static_cast<int>(std::size(kNostrils)); ++n) {
-      if (ball->tag() == kNostrils[n].ballTag &&
-          ball->boundingBox().containsPoint(kNostrils[n].point)) {
+      if (ball->tag() == kNostrilParts[n].ballTag &&
+          ball->boundingBox().containsPoint(kNostrils[n])) {
         plug(body, ball, n);
         break;
       }
@@ -122,11 +115,11 @@ void JZ_NoseLayer::stepped(float) {
 }
 
 void JZ_NoseLayer::plug(b2Body* body, Node* ball, int n) {
-  const Nostril& nostril = kNostrils[n];
+  const Nostril& nostril = kNostrilParts[n];
   ball->setLocalZOrder(kPluggedZ);
-  ball->runAction(Spawn::create({MoveTo::create(kSnapSeconds, nostril.snapTo),
-                                 RotateTo::create(kSnapSeconds, 0),
-                                 ScaleTo::create(kSnapSeconds, kPluggedScale)}));
+  ball->runAction(
+      Spawn::create({MoveTo::create(kSnapSeconds, kPlugAt[n]), RotateTo::create(kSnapSeconds, 0),
+                     ScaleTo::create(kSnapSeconds, kPluggedScale)}));
   // Removing the drop stops its cycle; the blood on the face stays.
   removeChildByTag(nostril.dropTag, true);
   // The world destroys a joint that drags the ball: the finger lets go of it.

@@ -100,13 +100,15 @@ class CloseUp:
     muzzle             (x, y, rx, ry) of the cream muzzle, or None
     cheeks, nostrils   two points each, or None to leave them out
     ear_span           for a head of another outline: half the distance between the ears
+    crest_scale        the crest's own scale, where the top of the screen leaves it less room
     """
 
     def __init__(self, centre, radii, eyes, eye_scale, feature_scale, muzzle=None, cheeks=None,
-                 nostrils=None, variant=0, ear_span=None):
+                 nostrils=None, variant=0, ear_span=None, crest_scale=None):
         self.centre, self.radii, self.eyes = centre, radii, eyes
         self.ear_span = ear_span  # half the distance between the ears; None: at the outline
         self.e, self.k = eye_scale, feature_scale
+        self.crest_k = crest_scale or feature_scale
         self.muzzle_box, self.cheek_points, self.nostril_points = muzzle, cheeks, nostrils
         self.c = dino.VARIANTS[variant]
         self.pp = dino._Painter(OW)
@@ -133,9 +135,10 @@ class CloseUp:
 
     def back(self):
         """Crest and ears, behind the head."""
-        (cx, cy), (rx, ry), k, c = self.centre, self.radii, self.k, self.c
+        (cx, cy), (rx, ry), c = self.centre, self.radii, self.c
         o = []
         top = cy - ry
+        k = self.crest_k
         for dx, h, a in ((-36, 36, -26), (36, 36, 26), (0, 48, 0)):
             bx, by = cx + dx * k, top + (8 + abs(dx) * 0.2) * k
             pts = [rotate(p, a, (bx, by)) for p in
@@ -144,6 +147,7 @@ class CloseUp:
             o.append(self.pp.shaded(smooth(pts), c.spikes, c.spikes_shade, 5 * k,
                                     (bx - 4 * k, by - h * 0.6 * k, 7 * k, 10 * k)))
         # The ears stick out of the head's sides a little under the eyes, as on the standing Rex.
+        k = self.k
         ey = sum(y for _, y in self.eyes) / 2 + 6 * self.e
         for sgn in (-1, 1):
             ex = cx + sgn * (self.ear_span or self.edge_x(ey) - 6 * k)
@@ -178,6 +182,15 @@ class CloseUp:
         k = self.k
         return "".join(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(4.5 * k)}" ry="{f(3.2 * k)}" fill="{OUT}"/>'
                        for x, y in self.nostril_points or ())
+
+    def mouth(self, x, y, kind, scale):
+        """Rex's mouth of that kind (as `dino.Pose` names it: "smile", "wobbly", "ouch", ...)
+        centred on (x, y), `scale` caller units per head unit."""
+        painter = dino._Painter(OW / scale)
+        mx, my = dino.HEAD["mouth"]
+        body = dino._mouth(painter, dino.Pose(mouth=kind))
+        return (f'<g transform="translate({f(x)},{f(y)}) scale({scale:.4g}) translate({-mx},{-my})">'
+                f'<defs>{"".join(painter.defs)}</defs>{body}</g>')
 
     def eyes_looking(self, look):
         """Both eyes with their pupils, looking (-1..1, -1..1) as the standing Rex looks."""

@@ -1,20 +1,41 @@
-"""The nosebleed: Rex's face close up (JZ_Nose_face, on the background's bleed canvas), the top
-of the snout drawn over the plugged cotton balls (JZ_Nose_nose), the two pupils (JZ_eys1/2,
-name spelt so), the blood under each nostril (JZ_Nose_blood1) and the running drop
-(JZ_Nose_blood2). Game points are design points, y up from the bottom."""
+"""The nosebleed: Rex's head close up (JZ_Nose_face, on the background's bleed canvas), the snout
+over the plugged cotton balls (JZ_Nose_nose), the two pupils (JZ_eys1/2, name spelt so), the
+blood under each nostril (JZ_Nose_blood1) and the running drop (JZ_Nose_blood2).
+
+The head is the shared close-up (rex.CloseUp) laid out round the game's points from
+assets/layout/JZ_nose.json: the eyes round the resting pupils, the big nostrils on the points a
+ball must reach. The snout picture is the face itself, cut out above the nostrils' middle line
+with the openings left free: over a plugged ball it hides the part pushed up the nostril, and
+over an empty nostril it cannot be told from the face. Game points are design points, y up."""
 
 import sys
 
+import dino
+import layout
 import palette
+import rex
 import style as a
 from bleed import D, H, W
+from style import OUT, f
 
-SKIN, SKIN_SHADE = palette.DINO_BODY, palette.DINO_SHADE
-BLOOD = "#E5484D"
-NOSTRILS = [(507, 235), (642, 235)]
-PUPILS = [(479, 529), (660, 540)]
-NOSE = (559, 264)
-NOSE_W, NOSE_H = 330, 100
+L = layout.load("JZ_nose")
+NOSTRILS, PUPILS, NOSE = L["nostrils"], L["pupils"], L["noseAt"]
+
+# Rex's eyes take the pupils' glances (10 points every way) with room to spare; his pupils a
+# little small in them, as when he is startled.
+EYE_SCALE, PUPIL_SCALE = 1.4, 1.1
+FEATURE_SCALE = 1.7  # ears and cheeks
+CREST_SCALE = 0.85  # the crest's tip stays under the top of the screen
+HEAD_C, HEAD_R = (570, 308), (372, 290)  # design points; the top at 598, the jaw at 18
+MUZZLE = (574, 178, 262, 160)  # centre and radii round both nostrils and the mouth
+CHEEKS = [(290, 372), (850, 372)]
+MOUTH, MOUTH_SCALE = (574, 108), 1.8  # narrow enough to stay between the two running drops
+NOSTRIL_R = (42, 28)  # a plugged ball (82 x 73 at its scale of 0.8) fills the opening
+OPENING_R = (40, 26)  # what the snout leaves free of each nostril: inside its rim
+# The snout picture ends on the nostrils' middle line: a picture's edge that lies inside it would
+# show as a faint seam wherever the screen scales it.
+NOSE_SIZE = (300, 2 * (NOSE[1] - NOSTRILS[0][1]))
+BLOOD = "#EE5A66"
 
 
 def at(x, y):
@@ -22,47 +43,82 @@ def at(x, y):
     return D(x, 640 - y)
 
 
-def face():
-    cx, cy = at(568, 330)
-    body = a.draw(a.ellipse(cx, cy + 40, 560, 420), SKIN, shade_colour=SKIN_SHADE, shade_depth=30)
-    body += a.draw(a.ellipse(*at(568, 210), 250, 150), palette.DINO_BELLY, shade_depth=14)
-    for x, y in PUPILS:
-        body += a.draw(a.ellipse(*at(x, y), 84, 92), "#FFFFFF", shade_depth=8)
-    for side in (-1, 1):
-        body += a.flat(a.ellipse(*at(568 + side * 330, 330), 60, 34), palette.DINO_CHEEK, 0.8)
+def _eye_y():
+    """The eyes are level; each pupil rests at its own point a little up or down in its eye."""
+    return sum(y for _, y in PUPILS) / len(PUPILS) + dino.PUPIL_REST_DROP * PUPIL_SCALE
+
+
+def close_up():
+    eyes = [at(x, _eye_y()) for x, _ in PUPILS]
+    return rex.CloseUp(at(*HEAD_C), HEAD_R, eyes, EYE_SCALE, FEATURE_SCALE,
+                       muzzle=(*at(*MUZZLE[:2]), *MUZZLE[2:]), cheeks=[at(*c) for c in CHEEKS],
+                       crest_scale=CREST_SCALE)
+
+
+def shoulders():
+    """Neck and shoulders under the head, down into the bleed below the screen."""
+    pts = [at(x, y) for x, y in ((380, 140), (760, 140), (800, 20), (1000, -40), (1060, -130),
+                                  (80, -130), (140, -40), (340, 20))]
+    body = a.draw(a.poly_round(pts, 60), palette.DINO_BODY, shade_colour=palette.DINO_SHADE, shade_depth=14)
+    return body + a.draw(a.ellipse(*at(570, -80), 170, 90), palette.DINO_BELLY, shade_depth=8)
+
+
+def nostrils():
+    o = ""
     for x, y in NOSTRILS:
-        body += a.draw(a.ellipse(*at(x, y), 34, 24), "#4A2C1D", shade=False, highlight=False)
-    body += a.smile(*at(568, 120), 120)
-    return a.svg(W, H, body)
+        cx, cy = at(x, y)
+        o += (f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{NOSTRIL_R[0]}" ry="{NOSTRIL_R[1]}" fill="{OUT}"/>'
+              f'<ellipse cx="{f(cx + 6)}" cy="{f(cy - 10)}" rx="16" ry="5" fill="#FFFFFF" opacity="0.18"/>')
+    return o
 
 
-def _ellipse_d(cx, cy, rx, ry):
-    return (f"M{cx - rx:.2f},{cy:.2f} a{rx:.2f},{ry:.2f} 0 1 0 {2 * rx:.2f},0 "
-            f"a{rx:.2f},{ry:.2f} 0 1 0 {-2 * rx:.2f},0 Z")
+def face_body():
+    """Everything JZ_Nose_face shows, on the bleed canvas (the snout picture cuts it out too)."""
+    head = close_up()
+    body = (shoulders() + head.back() + head.head() + head.muzzle() + head.cheeks() + nostrils()
+            + head.mouth(*at(*MOUTH), "wobbly", MOUTH_SCALE) + head.eye_whites())
+    return body, head.defs()
+
+
+def face():
+    body, defs = face_body()
+    return a.svg(W, H, body, defs)
 
 
 def nose():
-    """The tip of the snout, centred on NOSE, with the two nostrils cut through it: a plugged
-    cotton ball (under it) shows in its nostril, its upper part tucked under the snout."""
-    w, h = NOSE_W + 10, NOSE_H + 10
-    cx, cy = w / 2, h / 2
-    holes = ""
-    for x, y in NOSTRILS:
-        hx, hy = cx + x - NOSE[0], cy - (y - NOSE[1])
-        holes += _ellipse_d(hx, hy, 30, 13)
-    d = _ellipse_d(cx, cy, NOSE_W / 2, NOSE_H / 2) + holes
-    shape = a.path(d, (5, 5, NOSE_W, NOSE_H))
-    return a.svg(w, h, a.draw(shape, SKIN, shade_colour=SKIN_SHADE).replace("<path ", '<path fill-rule="evenodd" clip-rule="evenodd" '))
+    """The face above the nostrils' middle line, round both nostrils, less their openings."""
+    w, h = NOSE_SIZE
+    left, top = at(NOSE[0] - w / 2, NOSE[1] + h / 2)
+    line = at(0, NOSTRILS[0][1])[1]
+    d = f"M{f(left)},{f(top)}H{f(left + w)}V{f(line)}H{f(left)}Z"
+    for x, y in NOSTRILS:  # the upper half of each opening, round the middle line
+        cx, _ = at(x, y)
+        rx, ry = OPENING_R
+        d += f"M{f(cx - rx)},{f(line)}A{rx},{ry} 0 0 1 {f(cx + rx)},{f(line)}Z"
+    body, defs = face_body()
+    # A mask, not a clip path: the face is cut out as one picture, so no layer under its top one
+    # shows at the cut.
+    mask = a.uid("snout")
+    defs += (f'<mask id="{mask}" maskUnits="userSpaceOnUse" x="0" y="0" width="{W}" height="{H}">'
+             f'<path d="{d}" fill="#FFFFFF" fill-rule="evenodd"/></mask>')
+    return a.svg(w, h, f'<g transform="translate({f(-left)},{f(-top)})"><g mask="url(#{mask})">{body}</g></g>',
+                 defs)
 
 
 def pupil():
-    return a.svg(60, 60, a.eye_dot(30, 30, 24))
+    w, h = 44, 52
+    return a.svg(w, h, rex.lone_pupil(w / 2, h / 2, PUPIL_SCALE))
 
 
 def blood():
-    """A smear running down from the nostril; the picture's centre is the nostril."""
-    d = "M14,40 C14,30 46,30 46,40 C46,54 40,70 30,78 C20,70 14,54 14,40 Z"
-    return a.svg(60, 80, a.draw(a.path(d, (14, 30, 32, 48)), BLOOD, sw=3, shade_depth=4))
+    """A small smear from the bottom of the nostril's opening; the picture's centre is the
+    nostril, and its upper half is empty (the snout covers it)."""
+    w, h = 60, 120
+    cx, cy = w / 2, h / 2
+    d = (f"M{cx - 16},{cy + 16} C{cx - 12},{cy + 8} {cx + 12},{cy + 8} {cx + 16},{cy + 16} "
+         f"C{cx + 16},{cy + 30} {cx + 9},{cy + 42} {cx},{cy + 50} C{cx - 9},{cy + 42} {cx - 16},{cy + 30} "
+         f"{cx - 16},{cy + 16} Z")
+    return a.svg(w, h, a.draw(a.path(d, (cx - 16, cy + 10, 32, 40)), BLOOD, sw=3, shade_depth=4))
 
 
 def drop():
