@@ -21,6 +21,8 @@
 #include "NEK/NEK_MatchLayer.h"
 #include "NEK/NEK_MazeCoach.h"
 #include "NEK/NEK_MazeLayer.h"
+#include "NK/NK_GutCoach.h"
+#include "NK/NK_GutGameLayer.h"
 #include "TJ/TJ_BloodPresureCoach.h"
 #include "TJ/TJ_BloodPresureLayer.h"
 #include "TJ/TJ_HeartRateCoach.h"
@@ -169,6 +171,8 @@ const GameEntry kGames[] = {
     {.department = 7,
      .game = 4,
      .className = "NK_GutGameLayer",
+     .scene = &NK_GutGameLayer::scene,
+     .coach = makeCoach<NK_GutCoach>,
      .frame = {.backButtonTag = 11},
      .physics = true},
     {.department = 8,
