@@ -17,6 +17,7 @@ carry a ball the same way.
 
 import math
 
+import bands
 import layout
 
 _L = layout.load("NEK_maze")  # the numbers the game and its coach read too
@@ -51,23 +52,14 @@ EYES = [(-76.0, 206.0), (76.0, 206.0)]  # Rex's eyes, as close together as his a
 EYE_SCALE = 1.6  # of his eyes (27 x 33 head units): they stay clear of the maze's top wall
 FEATURE_SCALE = 1.6  # of his crest, ears, cheeks and nostrils
 
-ARC_STEP_DEG = 10.0  # arcs are drawn and built from chords of at most this angle
 
 
-def _arc(cx, cy, r, a0, a1, step=ARC_STEP_DEG):
-    """Points on an arc from angle a0 to a1 (degrees, counter-clockwise positive), both ends."""
-    n = max(1, math.ceil(abs(a1 - a0) / step))
-    return [(cx + r * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
-             cy + r * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
+_arc, _join = bands.arc, bands.join
 
 
-def _join(*runs):
-    pts = []
-    for run in runs:
-        for p in run:
-            if not pts or math.dist(pts[-1], p) > 1e-6:
-                pts.append(p)
-    return pts
+def band_pieces(line, half=WALL / 2):
+    """The convex pieces of a wall along the centre line (bands.pieces)."""
+    return bands.pieces(line, half)
 
 
 def frame_line():
@@ -91,49 +83,6 @@ def shelf_line():
 def walls():
     """Every wall's centre line; each is a band WALL thick with round ends."""
     return [frame_line(), shelf_line()]
-
-
-def _normal(a, b):
-    dx, dy = b[0] - a[0], b[1] - a[1]
-    d = math.hypot(dx, dy)
-    return (-dy / d, dx / d)
-
-
-def band_pieces(line, half=WALL / 2):
-    """Convex pieces (counter-clockwise, 3..8 vertices) whose union is the band of half-width
-    `half` along the line: a quad per run, mitred where runs meet, and a half-disc at each end."""
-    n = len(line)
-    normals = [_normal(line[i], line[i + 1]) for i in range(n - 1)]
-    offsets = []
-    for i in range(n):
-        if i == 0:
-            m = normals[0]
-        elif i == n - 1:
-            m = normals[-1]
-        else:
-            a, b = normals[i - 1], normals[i]
-            s = (a[0] + b[0], a[1] + b[1])
-            k = math.hypot(*s)
-            m = (s[0] / k, s[1] / k)
-            # The mitre reaches further out as the runs turn: half / cos(turn / 2).
-            scale = 1 / (m[0] * a[0] + m[1] * a[1])
-            m = (m[0] * scale, m[1] * scale)
-        offsets.append((m[0] * half, m[1] * half))
-    pieces = []
-    for i in range(n - 1):
-        (ax, ay), (bx, by) = line[i], line[i + 1]
-        (oa, pa), (ob, pb) = offsets[i], offsets[i + 1]
-        pieces.append([(ax - oa, ay - pa), (bx - ob, by - pb), (bx + ob, by + pb), (ax + oa, ay + pa)])
-    for end, inward in ((line[0], line[1]), (line[-1], line[-2])):
-        pieces.append(_cap(end, inward, half))
-    return pieces
-
-
-def _cap(end, inward, half):
-    """The half-disc closing a band at `end`, bulging away from `inward` (7 points)."""
-    base = math.atan2(end[1] - inward[1], end[0] - inward[0])
-    return [(end[0] + half * math.cos(base + math.radians(a)),
-             end[1] + half * math.sin(base + math.radians(a))) for a in range(-90, 91, 30)]
 
 
 def head_outline(step_deg=5.0):

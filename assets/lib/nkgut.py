@@ -12,6 +12,7 @@ sees. No way leads anywhere but down and out.
 
 import math
 
+import bands
 import layout
 
 L = layout.load("NK_gut")
@@ -33,7 +34,6 @@ PICTURE_W, PICTURE_H = 620, 900
 EXIT_END = -260.0  # where the way out's walls end, past the point a piece counts as passed
 CORNER = 50.0  # radius of the outer wall's corners, on its centre line
 EXIT_CORNER = 30.0  # where the last loop's floor turns down into the way out
-ARC_STEP_DEG = 10.0
 
 
 def loop_top(k):
@@ -70,27 +70,12 @@ def way():
     return pts
 
 
-def _arc(cx, cy, r, a0, a1):
-    n = max(1, math.ceil(abs(a1 - a0) / ARC_STEP_DEG))
-    return [(cx + r * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
-             cy + r * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
-
-
-def _join(*runs):
-    pts = []
-    for run in runs:
-        for p in run:
-            if not pts or math.dist(pts[-1], p) > 1e-6:
-                pts.append(p)
-    return pts
-
-
 def _corner(x, y, r, a0, a1):
     """The arc of radius r that rounds the corner (x, y) of a centre line, from the arc's angle
     a0 to a1 (degrees): its centre lies r inside the corner along both runs."""
     cx = x - r * (math.cos(math.radians(a0)) + math.cos(math.radians(a1)))
     cy = y - r * (math.sin(math.radians(a0)) + math.sin(math.radians(a1)))
-    return _arc(cx, cy, r, a0, a1)
+    return bands.arc(cx, cy, r, a0, a1)
 
 
 def outer_line():
@@ -103,7 +88,7 @@ def outer_line():
     assert not turns_right(last), "the way out leaves the last loop at its left end"
     yb = loop_floor(last) - c
     exit_wall = LEFT + LUMEN + c  # the way out's right wall
-    return _join([(xl, EXIT_END)],
+    return bands.join([(xl, EXIT_END)],
                  _corner(xl, yt, CORNER, 180, 90),
                  _corner(xr, yt, CORNER, 90, 0),
                  _corner(xr, yb, CORNER, 0, -90),
@@ -136,45 +121,13 @@ def inside_outline():
     exit_right = LEFT + LUMEN
     yb = loop_floor(LOOPS - 1)
     # The bend into the way out, as round as the wall's edge there.
-    bend = _arc(exit_right + EXIT_CORNER + c, yb - EXIT_CORNER - c, EXIT_CORNER + c, 90, 180)
+    bend = bands.arc(exit_right + EXIT_CORNER + c, yb - EXIT_CORNER - c, EXIT_CORNER + c, 90, 180)
     return [(LEFT, EXIT_END), (LEFT, TOP), (RIGHT, TOP), (RIGHT, yb)] + bend + [(exit_right, EXIT_END)]
 
 
-def _normal(a, b):
-    dx, dy = b[0] - a[0], b[1] - a[1]
-    d = math.hypot(dx, dy)
-    return (-dy / d, dx / d)
-
-
 def band_pieces(line, half=WALL / 2):
-    """Convex pieces (3..8 vertices) whose union is the band of half-width `half` along the
-    line: a quad per run, mitred where runs meet, and a half-disc at each end."""
-    n = len(line)
-    normals = [_normal(line[i], line[i + 1]) for i in range(n - 1)]
-    offsets = []
-    for i in range(n):
-        if i == 0:
-            m = normals[0]
-        elif i == n - 1:
-            m = normals[-1]
-        else:
-            a, b = normals[i - 1], normals[i]
-            s = (a[0] + b[0], a[1] + b[1])
-            k = math.hypot(*s)
-            m = (s[0] / k, s[1] / k)
-            scale = 1 / (m[0] * a[0] + m[1] * a[1])  # the mitre reaches half / cos(turn / 2)
-            m = (m[0] * scale, m[1] * scale)
-        offsets.append((m[0] * half, m[1] * half))
-    pieces = []
-    for i in range(n - 1):
-        (ax, ay), (bx, by) = line[i], line[i + 1]
-        (oa, pa), (ob, pb) = offsets[i], offsets[i + 1]
-        pieces.append([(ax - oa, ay - pa), (bx - ob, by - pb), (bx + ob, by + pb), (ax + oa, ay + pa)])
-    for end, inward in ((line[0], line[1]), (line[-1], line[-2])):
-        base = math.atan2(end[1] - inward[1], end[0] - inward[0])
-        pieces.append([(end[0] + half * math.cos(base + math.radians(a)),
-                        end[1] + half * math.sin(base + math.radians(a))) for a in range(-90, 91, 30)])
-    return pieces
+    """The convex pieces of a wall along the centre line (bands.pieces)."""
+    return bands.pieces(line, half)
 
 
 def to_body(p):
