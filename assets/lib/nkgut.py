@@ -34,6 +34,7 @@ PICTURE_W, PICTURE_H = 620, 900
 EXIT_END = -260.0  # where the way out's walls end, past the point a piece counts as passed
 CORNER = 50.0  # radius of the outer wall's corners, on its centre line
 EXIT_CORNER = 30.0  # where the last loop's floor turns down into the way out
+BEND = 50.0  # radius of the inside's corners where a divider meets the outer wall
 
 
 def loop_top(k):
@@ -108,6 +109,32 @@ def divider_lines():
         else:
             lines.append([(RIGHT + c, y), (LEFT + LUMEN + c, y)])
     return lines
+
+
+def bends():
+    """Where a divider meets the outer wall, the inside's two square corners (one each side of
+    it) are filled round, so every turn of the tube is a smooth bend: each as (corner, (dx, dy)),
+    the corner point and the directions from it into the inside."""
+    out = []
+    for k in range(LOOPS - 1):
+        x, dx = (LEFT, 1) if turns_right(k) else (RIGHT, -1)
+        out.append(((x, loop_floor(k)), (dx, 1)))
+        out.append(((x, loop_top(k + 1)), (dx, -1)))
+    return out
+
+
+def bend_outline(corner, d, r=BEND):
+    """The piece that rounds one corner: from the corner along its two edges, closed by the
+    quarter circle of radius r between them."""
+    (x, y), (dx, dy) = corner, d
+    cx, cy = x + dx * r, y + dy * r
+    a0 = math.degrees(math.atan2(-dy, 0))
+    a1 = math.degrees(math.atan2(0, -dx))
+    if a1 - a0 > 180:
+        a1 -= 360
+    elif a0 - a1 > 180:
+        a1 += 360
+    return [(x, y)] + bands.arc(cx, cy, r, a0, a1)
 
 
 def walls():

@@ -27,6 +27,9 @@ def main(out_dir):
     for line in nkgut.walls():
         for piece in nkgut.band_pieces([nkgut.to_body(p) for p in line]):
             gut.polygon(piece, density=0.0, friction=WALL_FRICTION, restitution=WALL_BOUNCE)
+    for corner, d in nkgut.bends():
+        gut.polygon([nkgut.to_body(p) for p in nkgut.bend_outline(corner, d)], density=0.0,
+                    friction=WALL_FRICTION, restitution=WALL_BOUNCE)
     material = dict(density=FOOD_DENSITY, friction=FOOD_FRICTION, restitution=FOOD_BOUNCE)
     food(shapes, "berry", lambda b: b.circle(nkgut.BERRY_R, **material))
     food(shapes, "nut", lambda b: b.polygon(nkgut.ellipse_points(*nkgut.NUT_R), **material))

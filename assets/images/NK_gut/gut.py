@@ -50,14 +50,29 @@ def intestine():
     body = [f'<path d="{pic.d(g.inside_outline(), closed=True)}" fill="{INSIDE}"/>']
     body.append(folds(pic))
     lines = [pic.d(line) for line in g.walls()]
-    for width, colour in ((g.WALL, OUT), (g.WALL - 2 * OW, WALL)):
+    # The walls and the bends as one shape: all of it in the outline's colour, then all of it
+    # OW smaller in the wall's, so the outline runs only round the whole.
+    for width, colour, inset in ((g.WALL, OUT, 0), (g.WALL - 2 * OW, WALL, OW)):
         for d in lines:
             body.append(f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{fmt(width)}" '
                         f'stroke-linecap="round" stroke-linejoin="miter" stroke-miterlimit="10"/>')
+        body.append(bend_fills(pic, colour, inset))
     for d in lines:  # a soft sheen along every wall, as on a round tube
         body.append(f'<path d="{d}" fill="none" stroke="{WALL_LIGHT}" stroke-width="3" '
                     f'stroke-linecap="round" stroke-opacity="0.8"/>')
     return s.svg(pic.w, pic.h, "".join(body))
+
+
+def bend_fills(pic, colour, inset):
+    """The round fillings of the corners where a divider meets the outer wall, `inset` in from
+    their quarter circle: the outline's colour at 0, the wall's at OW (that one reaches OW into
+    the walls beside it, so their edge lines vanish under the bend)."""
+    parts = []
+    for (x, y), (dx, dy) in g.bends():
+        corner = (x - dx * inset, y - dy * inset)
+        outline = g.bend_outline(corner, (dx, dy), g.BEND + inset)
+        parts.append(f'<path d="{pic.d(outline, closed=True)}" fill="{colour}"/>')
+    return "".join(parts)
 
 
 def folds(pic):

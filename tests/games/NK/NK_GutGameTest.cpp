@@ -338,8 +338,8 @@ TEST_F(GutGame, PiecesKnockingTogetherSoundButTheWallsNeverDo) {
   wait(1);
   size_t since = mark();
   for (int i = 0; i < 4; ++i) {  // the berry and the nut thrown at each other along the loop
-    accel(i % 2 ? 2.0f : -2.0f, -0.5f);
-    wait(0.6);
+    accel(i % 2 ? 4.0f : -4.0f, -0.5f);
+    wait(1.2);
   }
   EXPECT_GT(effects(since, kContactSound), 0);
   ASSERT_TRUE(carryOut(kFoods[0]));
