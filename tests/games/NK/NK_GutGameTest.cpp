@@ -13,8 +13,10 @@
 
 #include "GameRegistry.h"
 #include "GameTest.h"
+#include "NK/NK_GutCoach.h"
 #include "NK/NK_GutGameLayer.h"
 #include "TempResourceFolder.h"
+#include "coach/Sight.h"
 #include "headless/HeadlessHost.h"
 #include "scene/Node.h"
 
@@ -389,6 +391,53 @@ TEST_F(GutGame, TwoPiecesOutInOneFrameCountInTwo) {
   EXPECT_TRUE(twoBelowAtOnce) << "the fixture should drop both in one frame";
   EXPECT_EQ(game()->passed(), 2);
   EXPECT_EQ(effects(0, kPassedSound), 2);
+}
+
+// The coach finishes a round of three by tilting alone and a round of two by dragging alone,
+// each gesture performed as a child's hands would.
+TEST_F(GutGame, TheCoachFinishesByTiltAloneAndByDragAlone) {
+  struct Round {
+    uint64_t seed;
+    int total;
+    Gesture::Kind only;
+  };
+  for (Round r : {Round{1, 3, Gesture::Kind::Tilt}, Round{2, 2, Gesture::Kind::Drag}}) {
+    SCOPED_TRACE(r.seed);
+    boot(r.seed);
+    ASSERT_EQ(game()->foodTotal(), r.total);
+    NK_GutCoach coach;
+    int gestures = 0;
+    for (double t = 0; t < 60 && overlays().empty(); t = host_->time()) {
+      std::optional<Gesture> g = coach.next(Sight::ofRunningScene());
+      if (!g) {
+        frameWatched();
+        continue;
+      }
+      ++gestures;
+      ASSERT_EQ(static_cast<int>(g->kind), static_cast<int>(r.only));
+      if (g->kind == Gesture::Kind::Tilt) {
+        accel(g->tilt.x, g->tilt.y);
+        for (double end = host_->time() + g->seconds; host_->time() < end;) frameWatched();
+        continue;
+      }
+      Vec2 finger = g->start();
+      down(finger);
+      for (Vec2 to : g->path) {
+        while (finger.distance(to) > 0.5f) {
+          Vec2 step = to - finger;
+          finger = step.length() <= 6 ? to : finger + step * (6 / step.length());
+          host_->touchMove(finger, 0);
+          frameWatched();
+        }
+      }
+      wait(g->seconds);
+      up(finger);
+      if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(gestures, 0);
+    EXPECT_EQ(game()->passed(), r.total);
+    EXPECT_EQ(overlays().size(), 1u);
+  }
 }
 
 }  // namespace
