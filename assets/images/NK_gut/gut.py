@@ -1,6 +1,6 @@
-"""The gut game: NK_gutGame_stomach.svg (Rex's tummy, his stomach and his face looking on),
-NK_gutGame_gut.svg (the winding intestine) and the three foods NK_gutGame_berry, _nut and
-_bean.
+"""The gut game, inside Rex's tummy: NK_gutGame_stomach.svg (his stomach, its food gone on into
+the intestine), NK_gutGame_gut.svg (the winding intestine) and the three foods
+NK_gutGame_berry, _nut and _bean, in the department's organ colours (nkart).
 
 The intestine's walls are stroked along the centre lines of nkgut, the same lines the shape
 file builds the physics walls from: the brown outline's outer edge is the wall's edge, and the
@@ -11,17 +11,17 @@ outlines.
 import math
 import sys
 
-import dino
+import nkart as nk
 import nkgut as g
 import palette
-import rex
 import style as s
 
 OUT, OW = palette.OUTLINE, palette.OUTLINE_WIDTH
-INSIDE, FOLD = "#FFE3D8", "#FFD3C6"  # the inside of the intestine, and its soft folds
-WALL, WALL_LIGHT = "#FF9EB0", "#FFC4CF"
-SKIN, SKIN_SHADE, BELLY = palette.DINO_BODY, palette.DINO_SHADE, palette.DINO_BELLY
-STOMACH, STOMACH_SHADE = "#FF8FA6", "#EE6F8C"
+# The inside of the intestine, the lining the food slides on, and its soft folds; the walls in
+# the department's gut colour.
+INSIDE = s.mix(nk.LINING, "#FFFFFF", 0.45)
+FOLD = s.mix(nk.LINING, "#FFFFFF", 0.15)
+WALL, WALL_LIGHT = nk.GUT, s.mix(nk.GUT, "#FFFFFF", 0.45)
 
 
 def fmt(v):
@@ -93,51 +93,31 @@ def folds(pic):
     return "".join(parts)
 
 
-# ---------------------------------------------------------------- Rex's tummy
+# ---------------------------------------------------------------- the stomach
 
-TUMMY_W, TUMMY_H = 1136, 900
-HEAD_AT, HEAD_W = (1026, 538), 176
+# The picture is centred on stomachAt like every sprite, so it reaches as far right of that
+# point as the stomach lies left of it; what lies between is transparent.
+STOMACH_W, STOMACH_H = 860, 940
+# The stomach, up at the left of the top loop (layer points), clear of the back button.
+STOMACH_OUTLINE = [(168, 600), (206, 634), (270, 630), (318, 598), (328, 540), (296, 486), (232, 466),
+                   (180, 482), (196, 522), (170, 552)]
 
 
-def tummy():
-    pic = Picture(TUMMY_W, TUMMY_H, g.STOMACH_AT)
-    o = []
-    # His arms, behind the body: short, resting at his sides.
-    for (x0, y0), (x1, y1) in (((170, 330), (96, 222)), ((1000, 330), (1074, 222))):
-        a, b = pic.p(x0, y0), pic.p(x1, y1)
-        o.append(s.capsule(*a, *b, 30, SKIN, SKIN_SHADE))
-        o.append(s.oval(*b, 30, 28, SKIN, SKIN_SHADE, depth=6))
-    torso = s.superellipse(*pic.p(588, 236), 486, 540, n=2.3)
-    o.append(s.shaded(torso, SKIN, SKIN_SHADE, depth=18, hl=0.25))
-    belly = s.superellipse(*pic.p(622, 226), 356, 436, n=2.5)
-    stripes = "".join(f'<path d="M{fmt(a)},{fmt(b)} Q{fmt(pic.p(622, 0)[0])},{fmt(b + 40)} {fmt(c)},{fmt(b)}" '
-                      f'{s.stroke(OW * 0.6, "#F2D48C")}/>'
-                      for a, c, b in ((300, 944, pic.p(0, 40)[1]), (330, 914, pic.p(0, -60)[1])))
-    o.append(s.shaded(belly, BELLY, "#F2D48C", depth=14, hl=0.3, inner=stripes))
-    o.append(stomach(pic))
-    o.append(face(pic))
+def stomach_picture():
+    pic = Picture(STOMACH_W, STOMACH_H, g.STOMACH_AT)
+    y_out = g.loop_y(0) - 6
+    # The gullet up past the top of every screen, and the outlet running on under the intestine's wall.
+    o = [s.capsule(*pic.p(196, 626), *pic.p(176, 820), 18, nk.GULLET, nk.GULLET_SHADE)]
+    o.append(s.capsule(*pic.p(270, y_out), *pic.p(g.LEFT - g.WALL + 14, y_out), 26, nk.GUT, nk.GUT_SHADE))
+    o.append(nk.organ([pic.p(*q) for q in STOMACH_OUTLINE], "stomach", depth=12))
+    # A little face: the stomach is a character too, a little uneasy with its food.
+    ex, ey = pic.p(242, 552)
+    o.append(s.eye_dot(ex - 17, ey, 5.5) + s.eye_dot(ex + 17, ey, 5.5))
+    o.append(f'<path d="M{fmt(ex - 10)},{fmt(ey + 20)} Q{fmt(ex - 5)},{fmt(ey + 15)} {fmt(ex)},{fmt(ey + 20)} '
+             f'Q{fmt(ex + 5)},{fmt(ey + 25)} {fmt(ex + 10)},{fmt(ey + 20)}" {s.stroke(OW * 0.6)}/>')
+    o.append(s.flat(s.ellipse(ex - 30, ey + 12, 9, 5), palette.DINO_CHEEK, 0.8))
+    o.append(s.flat(s.ellipse(ex + 30, ey + 12, 9, 5), palette.DINO_CHEEK, 0.8))
     return s.svg(pic.w, pic.h, "".join(o))
-
-
-def stomach(pic):
-    """His stomach, up at the left, its outlet joining the top loop of the intestine."""
-    x0, y_out = g.LEFT - g.WALL, g.loop_y(0)
-    o = [s.capsule(*pic.p(240, y_out - 8), *pic.p(x0 + 14, y_out - 8), 26, STOMACH, STOMACH_SHADE)]
-    bean = [(156, 590), (196, 626), (262, 622), (312, 590), (320, 532), (286, 482), (222, 466),
-            (172, 484), (188, 524), (164, 552)]
-    o.append(s.shaded([pic.p(*q) for q in bean], STOMACH, STOMACH_SHADE, depth=12, hl=0.4))
-    # A gullet up into his chest, and a little face: the stomach is a character too.
-    o.append(s.capsule(*pic.p(184, 620), *pic.p(172, 676), 18, STOMACH, STOMACH_SHADE))
-    ex, ey = pic.p(238, 548)
-    o.append(s.eye_dot(ex - 16, ey, 5) + s.eye_dot(ex + 16, ey, 5) + s.smile(ex, ey + 16, 18, OW * 0.6))
-    return "".join(o)
-
-
-def face(pic):
-    """Rex's own head, at his shoulder, looking down at his tummy a little worried."""
-    pose = dino.Pose(worry=0.45, mouth="wobbly", look=(-0.7, 0.5), tilt=-12)
-    x, y = pic.p(*HEAD_AT)
-    return rex.head(x, y, HEAD_W, pose)
 
 
 # ---------------------------------------------------------------- the foods
@@ -171,7 +151,7 @@ def bean_mark(cx, cy):
 
 def main(outdir):
     s.write(outdir, "NK_gutGame_gut", intestine())
-    s.write(outdir, "NK_gutGame_stomach", tummy())
+    s.write(outdir, "NK_gutGame_stomach", stomach_picture())
     s.write(outdir, "NK_gutGame_berry", food(g.BERRY_R, g.BERRY_R, "#E8455D", "#C7304A", berry_seeds))
     s.write(outdir, "NK_gutGame_nut", food(*g.NUT_R, "#D9A066", "#B98049", nut_lines))
     s.write(outdir, "NK_gutGame_bean", food(*g.BEAN_R, "#8BD86A", "#62B845", bean_mark))

@@ -33,10 +33,10 @@ class GutArtMatchesItsWalls(wallart.PictureMatchesWalls):
     min_edge_points = 500
 
     def is_floor(self, rgba):
-        """The inside of the intestine is a light peach (its folds too); the walls are pink with a
-        brown outline."""
+        """The inside of the intestine is a light pink (its folds too); the walls are the gut's
+        peach with a brown outline."""
         r, g, b, a = rgba
-        return a > 200 and r > 240 and g > 195
+        return a > 200 and r > 240 and g > 195 and b > 200
 
     @classmethod
     def setUpClass(cls):
