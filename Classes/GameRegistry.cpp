@@ -23,6 +23,8 @@
 #include "NEK/NEK_MazeLayer.h"
 #include "NK/NK_GutCoach.h"
 #include "NK/NK_GutGameLayer.h"
+#include "NK/NK_PuzzleCoach.h"
+#include "NK/NK_PuzzleLayer.h"
 #include "TJ/TJ_BloodPresureCoach.h"
 #include "TJ/TJ_BloodPresureLayer.h"
 #include "TJ/TJ_HeartRateCoach.h"
@@ -161,6 +163,8 @@ const GameEntry kGames[] = {
     {.department = 7,
      .game = 2,
      .className = "NK_PuzzleLayer",
+     .scene = &NK_PuzzleLayer::scene,
+     .coach = makeCoach<NK_PuzzleCoach>,
      .frame = {.backButtonTag = 16},
      .physics = true},
     {.department = 7,
