@@ -75,10 +75,29 @@ def outline(k):
     return [(x - cx, y - cy) for x, y in pts]
 
 
-def coarse(k, step=4):
-    """The outline with every `step`th point: the polygon the physics shape is cut from. Its
-    straight edges cut off at most a point or two of the curve."""
-    return outline(k)[::step]
+def _simplified(points, tolerance):
+    """The open run of points with every point dropped that lies within `tolerance` of the
+    straight line its kept neighbours make (Ramer-Douglas-Peucker)."""
+    (ax, ay), (bx, by) = points[0], points[-1]
+    length = math.hypot(bx - ax, by - ay) or 1e-9
+    far, at = 0.0, 0
+    for i, (px, py) in enumerate(points[1:-1], 1):
+        d = abs((bx - ax) * (ay - py) - (ax - px) * (by - ay)) / length
+        if d > far:
+            far, at = d, i
+    if far <= tolerance:
+        return [points[0], points[-1]]
+    return _simplified(points[:at + 1], tolerance)[:-1] + _simplified(points[at:], tolerance)
+
+
+def coarse(k, tolerance=2.5):
+    """The outline with as few points as keep every dropped point within `tolerance` of the
+    polygon: what the physics shape is cut from (fewer convex pieces, so two organs meeting
+    touch through few fixtures and sound once or twice, not ten times)."""
+    pts = outline(k)
+    half = len(pts) // 2
+    ring = pts + [pts[0]]
+    return _simplified(ring[:half + 1], tolerance)[:-1] + _simplified(ring[half:], tolerance)[:-1]
 
 
 def extent(k):
