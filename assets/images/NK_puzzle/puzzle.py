@@ -13,6 +13,7 @@ import math
 import sys
 
 import dino
+import nkart
 import nkpuzzle as nk
 import palette
 import rex
@@ -21,11 +22,10 @@ from canvas import Canvas
 
 OUT, OW = palette.OUTLINE, palette.OUTLINE_WIDTH
 
-# (fill, shade) of each organ, in tag order: rosy lungs, a red heart, a peach stomach and a warm
-# brick liver.
-COLOURS = [("#FF9DB6", "#EC7B98"), ("#FF9DB6", "#EC7B98"), ("#FF5E6E", "#E04152"),
-           ("#FFAF84", "#EE8C63"), ("#DE7A5E", "#C45F45")]
-CAVITY, CAVITY_DEEP = "#FFE6DE", "#FBD3C8"
+# The department's organ kind of each piece, in tag order: its colours are every game's.
+KINDS = ["lung", "lung", "heart", "stomach", "liver"]
+COLOURS = [nkart.ORGANS[kind] for kind in KINDS]
+CAVITY, CAVITY_DEEP = st.mix(nkart.FLESH, "#FFFFFF", 0.35), nkart.FLESH
 
 # Rex's tummy window, in layer points: round all five places with room for the brown line.
 WINDOW_CENTRE, WINDOW_RADII, WINDOW_N = (398, 258), (236, 250), 2.6
@@ -92,7 +92,7 @@ FACES = {"Llung": (4, 6, 70), "Rlung": (-4, 6, 70), "heart": (0, 0, 70), "stomac
 
 def piece(k):
     w, h = nk.picture_size(k, OW)
-    fill, shade = COLOURS[k]
+    shade = COLOURS[k][1]
 
     def to_svg(p):
         return p[0] + w / 2, h / 2 - p[1]
@@ -100,9 +100,7 @@ def piece(k):
     pts = [to_svg(p) for p in nk.outline(k)]
     fx, fy, size = FACES[nk.NAMES[k]]
     inside = details(k, to_svg, shade) + face(*to_svg((fx, fy)), size)
-    body = st.draw(st.path(path_d(pts), st.box_of(pts)), fill, shade_colour=shade, shade_depth=9,
-                   hl_opacity=0.4, extra_inside=inside)
-    return st.svg(w, h, body)
+    return st.svg(w, h, nkart.organ(pts, KINDS[k], depth=9, inner=inside))
 
 
 # ---------------------------------------------------------------- the organ outline
