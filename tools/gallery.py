@@ -39,7 +39,7 @@ GAME_LIMIT = 120  # virtual seconds a game may take to complete by itself
 # does not show the game at its most telling. Class name -> seconds.
 MIDDLE = {}
 # Seconds after a game's screen settles before its start picture, where the start fades in.
-START = {"YK2_ColorBlindLayer": 0.6}
+START = {"YK2_ColorBlindLayer": 0.6, "NK_PuzzleLayer": 3.0}
 
 NUMBER_WORDS = {"two": 2, "three": 3, "four": 4, "five": 5, "six": 6, "seven": 7, "eight": 8,
                 "nine": 9}
