@@ -37,6 +37,22 @@ void GameTest::up(rex::Vec2 p, int id) {
   frames(1);
 }
 
+rex::Vec2 GameTest::lead(rex::Vec2 from, const std::vector<rex::Vec2>& way,
+                         const std::function<bool()>& done) {
+  constexpr float kStep = 6;  // points a frame
+  rex::Vec2 finger = from;
+  down(finger);
+  for (rex::Vec2 to : way) {
+    while (finger.distance(to) > 0.5f && !done()) {
+      rex::Vec2 step = to - finger;
+      float d = step.length();
+      finger = d <= kStep ? to : finger + step * (kStep / d);
+      move(finger);
+    }
+  }
+  return finger;
+}
+
 void GameTest::back() {
   host_->back();
   frames(1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ class GameTest : public ::testing::Test {
   void up(rex::Vec2 p, int id = 0);
   // The back key, seen by the next frame.
   void back();
+  // A finger down at `from`, then led through the points in turn six points a frame, as a child
+  // drags, until `done` holds; it stays down where it is then, and that point is returned.
+  rex::Vec2 lead(rex::Vec2 from, const std::vector<rex::Vec2>& way,
+                 const std::function<bool()>& done);
 
   // The running layer's child with that tag, or null.
   rex::Node* tagged(int tag) const;

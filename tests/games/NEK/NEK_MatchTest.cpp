@@ -44,17 +44,7 @@ class MatchGame : public gametest::GameTest {
   // Takes gear i by its middle and leads it through the points, six points a frame, until it
   // snaps; the finger stays down where it was then.
   Vec2 carry(int i, const std::vector<Vec2>& way) {
-    Vec2 finger = gear(i)->position();
-    down(finger);
-    for (Vec2 to : way) {
-      while (finger.distance(to) > 0.5f && !snapped(i)) {
-        Vec2 step = to - finger;
-        float d = step.length();
-        finger = d <= 6 ? to : finger + step * (6 / d);
-        move(finger);
-      }
-    }
-    return finger;
+    return lead(gear(i)->position(), way, [&] { return snapped(i); });
   }
   // Gear i straight onto its own outline, and the finger lifted.
   void place(int i) {

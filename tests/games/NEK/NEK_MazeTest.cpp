@@ -104,19 +104,10 @@ class MazeGame : public gametest::GameTest {
   // Takes ball i by its middle and leads it along the way out, six points a frame, until it is
   // gone; the finger stays down where it was then.
   Vec2 carryOut(int i) {
-    Vec2 finger = ball(i)->position();
-    down(finger);
-    std::vector<Vec2> way = {{finger.x, kOverTheBalls}};
+    Vec2 from = ball(i)->position();
+    std::vector<Vec2> way = {{from.x, kOverTheBalls}};
     way.insert(way.end(), kWayOut.begin(), kWayOut.end());
-    for (Vec2 to : way) {
-      while (finger.distance(to) > 0.5f && ball(i)) {
-        Vec2 step = to - finger;
-        float d = step.length();
-        finger = d <= 6 ? to : finger + step * (6 / d);
-        move(finger);
-      }
-    }
-    return finger;
+    return lead(from, way, [&] { return ball(i) == nullptr; });
   }
 
   std::unique_ptr<OpenMaze> openMaze_;
