@@ -1,5 +1,6 @@
 """The emergency department's shared pictures: the treatment room behind all five games, the
-cotton ball (wipe, wound, nose, injection) and the bandage with its outline (wound, injection).
+cotton ball (wipe, wound, nose, injection), the bandage with its outline (wound, injection) and
+Rex's arm and open hand (the virus wipe's viruses sit on the palm, the thorns stick out of it).
 
 The cotton ball and the bandage are physics bodies too: `cotton_circles()` and `bandage_box()`
 are the geometry both the pictures and the shape file JZ_clean_shapes_hd.plist are made from,
@@ -8,9 +9,11 @@ box is what the games test (the cotton ball's box is its reach), so each picture
 round what it draws.
 """
 
+import math
 import re
 
 import bleed
+import layout
 import palette
 import props
 import style as a
@@ -81,6 +84,72 @@ def bandage_outline():
     shape = a.rect(OW, OW, w - 2 * OW, h - 2 * OW, (h - 2 * OW) / 2)
     return _bandage_canvas(shape.tag('fill="#FFFFFF" fill-opacity="0.45" stroke="#FFFFFF" stroke-width="5" '
                                      'stroke-dasharray="16 11" stroke-linecap="round"'))
+
+
+# ---------------------------------------------------------------- Rex's arm and open hand
+
+SKIN, SKIN_SHADE, BELLY = palette.DINO_BODY, palette.DINO_SHADE, "#FFF1C1"
+HAND_CENTRE = layout.load("JZ_virus")["handCentre"]  # design point, the middle of the palm
+PALM = (215, 175)  # the palm's half width and height
+# The hand's parts: (x, y) from HAND_CENTRE in design points (y up), half axes, and the turn in
+# degrees clockwise. Drawn in this order: fingers, thumb, palm.
+FINGERS = ((-150, 120, 38, 95, -40), (-60, 190, 40, 100, -12), (50, 195, 40, 100, 12),
+           (140, 135, 36, 90, 38))
+THUMB = (-200, -60, 42, 90, -50)
+PALM_PART = (0, -10, PALM[0], PALM[1], 0)
+# Where the palm's paler middle is, and its half axes.
+PALM_MIDDLE = (0, -20, 160, 125)
+
+
+def hand_parts():
+    """Every ellipse of the hand, in design points: (x, y, rx, ry, turn)."""
+    hx, hy = HAND_CENTRE
+    return [(hx + dx, hy + dy, rx, ry, turn) for dx, dy, rx, ry, turn in (*FINGERS, THUMB, PALM_PART)]
+
+
+def on_hand(x, y, grow=0.0):
+    """Whether the design point lies on the hand's skin (grow: points beyond the outlines' middle)."""
+    for cx, cy, rx, ry, turn in hand_parts():
+        t = math.radians(turn)
+        dx, dy = x - cx, y - cy
+        u = dx * math.cos(t) - dy * math.sin(t)  # along the part's own x, turned clockwise
+        v = dx * math.sin(t) + dy * math.cos(t)
+        if (u / (rx + grow)) ** 2 + (v / (ry + grow)) ** 2 <= 1:
+            return True
+    return False
+
+
+def hand_edge(start, direction, grow=OW / 2):
+    """Where a line from a design point on the hand, going `direction`, leaves the hand's outline."""
+    dx, dy = direction
+    n = math.hypot(dx, dy)
+    x, y = start
+    assert on_hand(x, y), start
+    step = 0.05
+    while on_hand(x, y, grow):
+        x, y = x + dx / n * step, y + dy / n * step
+    return x, y
+
+
+def arm_and_body(pic):
+    """Rex lying back at the lower right, his arm held out to the doctor up to the wrist."""
+    bx, by = pic.p(1010, 20)
+    wx, wy = pic.p(560, 170)  # the wrist, hidden under the palm
+    pic.add(a.oval(bx, by, 300, 230, SKIN, SKIN_SHADE),
+            a.oval(bx - 20, by + 10, 190, 150, BELLY),
+            a.capsule(bx - 200, by - 40, wx, wy, 62, SKIN, SKIN_SHADE))
+    return pic
+
+
+def hand(pic):
+    """The open palm turned up, four fingers and a thumb."""
+    for x, y, rx, ry, turn in hand_parts():
+        cx, cy = pic.p(x, y)
+        shape = a.draw(a.ellipse(cx, cy, rx, ry), SKIN)
+        pic.add(f'<g transform="rotate({turn} {a.f(cx)} {a.f(cy)})">{shape}</g>' if turn else shape)
+    mx, my = pic.p(HAND_CENTRE[0] + PALM_MIDDLE[0], HAND_CENTRE[1] + PALM_MIDDLE[1])
+    pic.add(a.flat(a.ellipse(mx, my, *PALM_MIDDLE[2:]), BELLY, 0.55))
+    return pic
 
 
 # ---------------------------------------------------------------- the treatment room

@@ -1,20 +1,18 @@
 """The virus wipe: Rex's body JZ_Thorn_body and his open hand
-JZ_Thorn_hand (full-screen overlays on the background's canvas, the palm under the virus
-homes), the five viruses JZ_Virus_virus1..5 and the wet patches JZ_Virus_water1..5.
+JZ_Thorn_hand (full-screen overlays on the background's canvas drawn by jzart, the palm under the
+virus homes), the five viruses JZ_Virus_virus1..5 and the wet patches JZ_Virus_water1..5.
 """
 
 import sys
 
+import jzart
 import layout
-import palette
 import props
 import style
 from bleed import H, W
 from canvas import Canvas
 
 L = layout.load("JZ_virus")
-SKIN, SKIN_SHADE, BELLY = palette.DINO_BODY, palette.DINO_SHADE, "#FFF1C1"
-PALM = (215, 175)  # the palm's half width and height
 
 
 def screen():
@@ -22,34 +20,12 @@ def screen():
     return Canvas(W, H, at=(568, 320))
 
 
-def body():
-    """Rex lying back at the lower right, his arm held out to the doctor up to the wrist."""
-    pic = screen()
-    bx, by = pic.p(1010, 20)
-    wx, wy = pic.p(560, 170)  # the wrist, hidden under the palm
-    pic.add(style.oval(bx, by, 300, 230, SKIN, SKIN_SHADE),
-            style.oval(bx - 20, by + 10, 190, 150, BELLY),
-            style.capsule(bx - 200, by - 40, wx, wy, 62, SKIN, SKIN_SHADE))
-    return pic.svg()
-
-
 def hand():
-    """The open palm turned up, four fingers and a thumb, wide enough for every virus home."""
-    pic = screen()
-    hx, hy = L["handCentre"]
+    """Rex's open hand, wide enough for every virus home."""
+    hx, hy = jzart.HAND_CENTRE
     for x, y in L["virusHomes"]:  # every virus sits on the palm, wriggle and all
-        assert ((x - hx) / PALM[0]) ** 2 + ((y - hy + 10) / PALM[1]) ** 2 < 0.8, (x, y)
-    cx, cy = pic.p(hx, hy)
-    fingers = ((-150, -120, 38, 95, -40), (-60, -190, 40, 100, -12), (50, -195, 40, 100, 12),
-               (140, -135, 36, 90, 38))
-    for dx, dy, rx, ry, turn in fingers:
-        pic.add(f'<g transform="rotate({turn} {style.f(cx + dx)} {style.f(cy + dy)})">',
-                style.draw(style.ellipse(cx + dx, cy + dy, rx, ry), SKIN), "</g>")
-    pic.add('<g transform="rotate(-50 {} {})">'.format(style.f(cx - 200), style.f(cy + 60)),
-            style.draw(style.ellipse(cx - 200, cy + 60, 42, 90), SKIN), "</g>")
-    pic.add(style.draw(style.ellipse(cx, cy + 10, *PALM), SKIN),
-            style.flat(style.ellipse(cx, cy + 20, 160, 125), BELLY, 0.55))
-    return pic.svg()
+        assert ((x - hx) / jzart.PALM[0]) ** 2 + ((y - hy + 10) / jzart.PALM[1]) ** 2 < 0.8, (x, y)
+    return jzart.hand(screen()).svg()
 
 
 def virus(kind):
@@ -68,7 +44,7 @@ def water(n):
 
 
 def main(outdir):
-    style.write(outdir, "JZ_Thorn_body", body())
+    style.write(outdir, "JZ_Thorn_body", jzart.arm_and_body(screen()).svg())
     style.write(outdir, "JZ_Thorn_hand", hand())
     for n in range(1, 6):
         style.write(outdir, f"JZ_Virus_virus{n}", virus(n - 1))
