@@ -13,6 +13,8 @@
 #include "JZ/JZ_InjectLayer.h"
 #include "JZ/JZ_NoseCoach.h"
 #include "JZ/JZ_NoseLayer.h"
+#include "JZ/JZ_ThornCoach.h"
+#include "JZ/JZ_ThornLayer.h"
 #include "JZ/JZ_VirusCoach.h"
 #include "JZ/JZ_VirusLayer.h"
 #include "NEK/NEK_InflamCoach.h"
@@ -129,6 +131,8 @@ const GameEntry kGames[] = {
     {.department = 5,
      .game = 5,
      .className = "JZ_ThornLayer",
+     .scene = &JZ_ThornLayer::scene,
+     .coach = makeCoach<JZ_ThornCoach>,
      .frame = {.backButtonTag = 2},
      .physics = true},
     {.department = 6,
