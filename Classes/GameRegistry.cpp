@@ -27,6 +27,8 @@
 #include "NK/NK_GutGameLayer.h"
 #include "NK/NK_PuzzleCoach.h"
 #include "NK/NK_PuzzleLayer.h"
+#include "NK/NK_StomachTreatCoach.h"
+#include "NK/NK_StomachTreatLayer.h"
 #include "TJ/TJ_BloodPresureCoach.h"
 #include "TJ/TJ_BloodPresureLayer.h"
 #include "TJ/TJ_HeartRateCoach.h"
@@ -174,6 +176,8 @@ const GameEntry kGames[] = {
     {.department = 7,
      .game = 3,
      .className = "NK_StomachTreatLayer",
+     .scene = &NK_StomachTreatLayer::scene,
+     .coach = makeCoach<NK_StomachTreatCoach>,
      .frame = {.backButtonTag = 0},
      .physics = true},
     {.department = 7,
