@@ -9,6 +9,7 @@ are relative to the stomach's centre (the static body's origin).
 
 import math
 
+import bands
 import layout
 
 L = layout.load("NK_stomach")
@@ -76,34 +77,16 @@ def centre_line():
     return line
 
 
-def band_pieces(line, half=WALL / 2):
-    """Convex quads (counter-clockwise) whose union is the closed band of half-width `half` along
-    the closed line, mitred at every point."""
-    n = len(line)
-    normals = [(-d[1], d[0]) for d in (_unit(line[i], line[(i + 1) % n]) for i in range(n))]
-    offsets = []
-    for i in range(n):
-        a, b = normals[i - 1], normals[i]
-        m = _unit((0, 0), (a[0] + b[0], a[1] + b[1]))
-        scale = half / (m[0] * a[0] + m[1] * a[1])  # the mitre: half / cos(turn / 2)
-        offsets.append((m[0] * scale, m[1] * scale))
-    pieces = []
-    for i in range(n):
-        j = (i + 1) % n
-        (ax, ay), (bx, by) = line[i], line[j]
-        (oa, pa), (ob, pb) = offsets[i], offsets[j]
-        pieces.append([(ax - oa, ay - pa), (bx - ob, by - pb), (bx + ob, by + pb), (ax + oa, ay + pa)])
-    return pieces
-
-
 def to_body(p):
     """A layer point as a point of the wall body (relative to the stomach's centre)."""
     return p[0] - STOMACH_AT[0], p[1] - STOMACH_AT[1]
 
 
 def wall_pieces():
-    """The wall's convex pieces in body points."""
-    return [[to_body(p) for p in piece] for piece in band_pieces(centre_line())]
+    """The wall's convex pieces in body points: the band along the closed centre line (its two
+    ends meet where the line begins, each end's round cap inside the other's run)."""
+    line = centre_line()
+    return [[to_body(p) for p in piece] for piece in bands.pieces(line + [line[0]], WALL / 2)]
 
 
 def pill_parts():

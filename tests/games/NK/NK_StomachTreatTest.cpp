@@ -115,33 +115,20 @@ class StomachGame : public gametest::GameTest {
     frames(1);
   }
 
-  // A finger takes what lies at `from` and leads it along the way, six points a frame, until
-  // `stop` says so (the finger stays down there) or to the way's end, where it rests and lifts
-  // unless told to stay. False when it was stopped.
-  bool lead(Vec2 from, std::vector<Vec2> way, double rest = 0.3, bool lift = true,
-            const std::function<bool()>& stop = nullptr) {
-    Vec2 finger = from;
-    down(finger);
-    for (Vec2 to : way) {
-      while (finger.distance(to) > 0.5f) {
-        if (stop && stop()) return false;
-        Vec2 step = to - finger;
-        float d = step.length();
-        finger = d <= 6 ? to : finger + step * (6 / d);
-        move(finger);
-      }
-    }
+  // A finger leads what lies at `from` along the way to its end, rests there and lifts
+  // (unless told to stay).
+  void carry(Vec2 from, const std::vector<Vec2>& way, double rest = 0.3, bool lift = true) {
+    Vec2 finger = lead(from, way, [] { return false; });
     wait(rest);
     if (lift) up(finger);
-    return true;
   }
 
-  // As lead, until the sound is heard (a second at most at the way's end); the finger stays
-  // down. False if it never is.
-  bool leadUntilHeard(Vec2 from, std::vector<Vec2> way, const std::string& sound) {
+  // A finger leads what lies at `from` along the way until the sound is heard (a second at
+  // most at the way's end) and stays down. False if it never is.
+  bool leadUntilHeard(Vec2 from, const std::vector<Vec2>& way, const std::string& sound) {
     size_t since = mark();
     auto heard = [&] { return effects(since, sound) > 0; };
-    if (!lead(from, std::move(way), 0, false, heard)) return true;
+    lead(from, way, heard);
     for (int f = 0; f < 60 && !heard(); ++f) frames(1);
     return heard();
   }
@@ -150,14 +137,14 @@ class StomachGame : public gametest::GameTest {
   void treat(int i) {
     ASSERT_NE(pill(), nullptr);
     ASSERT_NE(germ(i), nullptr);
-    lead(pill()->position(), {kGulletMouth, germ(i)->position()});
+    carry(pill()->position(), {kGulletMouth, germ(i)->position()});
   }
 
   // Every germ, one pill each (whichever germ the pill meets first), until the food comes.
   void treatAll() {
     for (int pills = 0; pills < 3 && !germs().empty(); ++pills) {
       ASSERT_NE(pill(), nullptr);
-      lead(pill()->position(), {kGulletMouth, germs().front()->position()});
+      carry(pill()->position(), {kGulletMouth, germs().front()->position()});
       wait(1.6);
     }
     EXPECT_TRUE(germs().empty());
@@ -176,7 +163,7 @@ class StomachGame : public gametest::GameTest {
         frames(std::max(1, static_cast<int>(std::lround(g->seconds * 60))));
       } else {
         ASSERT_EQ(g->kind, Gesture::Kind::Drag);
-        lead(g->start(), std::vector<Vec2>(g->path.begin() + 1, g->path.end()), g->seconds);
+        carry(g->start(), std::vector<Vec2>(g->path.begin() + 1, g->path.end()), g->seconds);
       }
     }
   }
@@ -361,16 +348,16 @@ TEST_F(StomachGame, FoodPassesOnlyOnceDownTheOutletAndThePillNever) {
     bootWithGermsAwayFrom({{560, 146}, {605, 274}});
     // While the germs are there, a pill held deep in the outlet is never swallowed.
     size_t since = mark();
-    lead(pill()->position(), {kGulletMouth, {kOutletAt.x + 20, 250}, {kOutletAt.x + 20, c.held}},
-         1.0, false);
+    carry(pill()->position(), {kGulletMouth, {kOutletAt.x + 20, 250}, {kOutletAt.x + 20, c.held}},
+          1.0, false);
     ASSERT_NE(pill(), nullptr);
     EXPECT_NEAR(pill()->position().y, c.held, 8);
     EXPECT_EQ(effects(since, kPassSound), 0);
     up(pill()->position());
     treatAll();
     since = mark();
-    lead(food()->position(), {kGulletMouth, {kOutletAt.x, 250}, {kOutletAt.x, c.held}},
-         c.passes ? 0.0 : 1.0, false);
+    carry(food()->position(), {kGulletMouth, {kOutletAt.x, 250}, {kOutletAt.x, c.held}},
+          c.passes ? 0.0 : 1.0, false);
     EXPECT_EQ(effects(since, kPassSound), c.passes ? 1 : 0);
     if (c.passes) {
       // It sinks 50 points as it shrinks and fades for half a second, then is gone.
@@ -396,7 +383,7 @@ TEST_F(StomachGame, EveryFoodDownTheOutletCompletesTheGame) {
       ++foods;
       const std::string image = sprite(food())->imageName();
       EXPECT_EQ(image.rfind("NK_feeding_food", 0), 0u) << image;
-      lead(food()->position(), {kGulletMouth, {kOutletAt.x, 250}, {kOutletAt.x, 100}}, 0.2);
+      carry(food()->position(), {kGulletMouth, {kOutletAt.x, 250}, {kOutletAt.x, 100}}, 0.2);
       EXPECT_EQ(effects(since, kPassSound), foods);
       wait(0.5);
       EXPECT_EQ(food(), nullptr) << "gone down, and the next not yet there";
