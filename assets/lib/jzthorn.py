@@ -2,8 +2,8 @@
 file (JZ_thornShape_hd.plist, body "thorn2") and its data (JZ_thornInfo.plist): five thorns stuck
 in the edge of Rex's open hand (jzart's), each sliding on the straight slot the game gives it.
 
-A thorn is drawn along x: its sharp tip at the left, its round base at the right. Turned by its
-rotation, +x is the way out of the flesh, the slot's +axis. At rest its tip lies DEPTH points
+A thorn is drawn along x: its inner tip at the left, the point that sticks out at the right.
+Turned by its rotation, +x is the way out of the flesh, the slot's +axis. At rest its tip lies DEPTH points
 under the skin; drawn out by DEPTH it is out, whatever the game's margins are.
 """
 
@@ -28,16 +28,17 @@ def slot(key):
 # finger, "4" the palm's left side, "5" the thumb's underside.
 STARTS = {"1": (450, 400), "2": (450, 320), "3": (320, 380), "4": (320, 300), "5": (320, 160)}
 
-LENGTH = 130  # the thorn from tip to base, outline included
-BASE = 38  # across its round base, outline included
+LENGTH = 130  # the thorn from end to end, outline included
+BASE = 34  # across it where it is thickest, just outside the skin, outline included
 DEPTH = 32  # points under the skin at rest (1 m): drawn out this far, the thorn is out
 # How far in it may be pushed before it hurts: 0.3 m of the right slots' 0.5 m, 0.4 m of the
 # left slots' 0.8 m, so that a gentle push is forgiven and the slot's end still hurts.
 PAIN_PUSH = {"1": 0.3, "2": 0.3, "3": 0.4, "4": 0.4, "5": 0.4}
 
 # "thorn2", the body a finger takes the thorn by: the thorn's outline with room for a small
-# finger round its base, in points from the thorn's middle along it (x out, y across).
-GRIP = 28  # half the grip's width at the base
+# finger round the part that sticks out, in points from the thorn's middle along it (x out, y
+# across).
+GRIP = 28  # half the grip's width
 BODY = [(-LENGTH / 2 - 8, 0), (LENGTH / 2 - 40, -GRIP), (LENGTH / 2 + 12, -GRIP), (LENGTH / 2 + 12, GRIP),
         (LENGTH / 2 - 40, GRIP)]
 # The thorn weighs this much: the finger's pull (a spring of the body's mass) then hardly lags
@@ -45,8 +46,8 @@ BODY = [(-LENGTH / 2 - 8, 0), (LENGTH / 2 - 40, -GRIP), (LENGTH / 2 + 12, -GRIP)
 # (MASS x 4.47 N) stays far under the motor's 80 N, so no thorn slides by itself.
 MASS = 5.0  # kg
 
-# The flesh bump: a swollen ring of skin where the thorn goes in, across the thorn.
-BUMP = (18, 27)  # half its length along the thorn and across it
+# The flesh bump: the sore, swollen skin where the thorn goes in.
+BUMP = (24, 30)  # half its length along the thorn and across it
 
 
 def unit(axis):

@@ -1,6 +1,6 @@
-"""The thorn removal's own pictures: the thorn JZ_Thorn_thorn (drawn along x, its sharp tip at the
-left, its round base at the right, cut tight round it so that its middle is the sprite's centre)
-and the swollen bump of skin where it goes in, JZ_Thorn_meat (across the thorn). Rex's arm and
+"""The thorn removal's own pictures: the thorn JZ_Thorn_thorn (drawn along x, its inner tip at the
+left, the point that sticks out of the hand at the right, cut tight round it so that its middle is
+the sprite's centre) and the sore, swollen skin where it goes in, JZ_Thorn_meat. Rex's arm and
 hand are jzart's, the numbers jzthorn's."""
 
 import sys
@@ -10,38 +10,37 @@ import palette
 import style
 from canvas import Canvas
 
-WOOD = "#C98B55"
-GRAIN = style.shade_of(WOOD, 0.2)
-SORE = style.mix(palette.DINO_CHEEK, "#FF6B6B", 0.3)
+THORN = "#A8703F"
+SORE = "#FF5A6E"
 OW = palette.OUTLINE_WIDTH
 
 
 def thorn():
+    """A long brown spike, thickest just outside the skin, a rounded point at each end."""
     w, h = jzthorn.LENGTH, jzthorn.BASE
     pic = Canvas(w, h)
-    r = (h - OW) / 2  # the base's round end
-    tip_x, mid = OW / 2 + 1, h / 2
-    cx = w - OW / 2 - r
-    top, bottom = mid - r, mid + r
-    # A little curved, like a rose's: the upper side swells more than the lower.
-    d = (f"M{tip_x:.2f},{mid:.2f} Q{cx * 0.45:.2f},{top + r * 0.25:.2f} {cx:.2f},{top:.2f} "
-         f"A{r:.2f},{r:.2f} 0 0 1 {cx:.2f},{bottom:.2f} "
-         f"Q{cx * 0.5:.2f},{bottom - r * 0.55:.2f} {tip_x:.2f},{mid:.2f} Z")
-    shape = style.path(d, (tip_x, top, w - OW - tip_x, 2 * r))
-    grain = "".join(style.stroke_path(f"M{x0:.1f},{y0:.1f} Q{(x0 + x1) / 2:.1f},{y0 - 2:.1f} {x1:.1f},{y1:.1f}",
-                                      2.4, GRAIN, opacity=0.7)
-                    for x0, y0, x1, y1 in ((cx - 26, mid - 4, cx - 2, mid - 7), (cx - 46, mid + 4, cx - 18, mid + 3)))
-    return pic.add(style.draw(shape, WOOD, extra_inside=grain)).svg()
+    r = (h - OW) / 2  # half its thickness
+    mid = h / 2
+    inner, outer = OW / 2 + 1, w - OW / 2 - 1
+    thick = jzthorn.DEPTH + jzthorn.BUMP[0]  # from the inner tip: where it leaves the bump
+    taper = thick + (outer - thick) * 0.5
+    points = [(inner, mid), (thick, mid - r), (taper, mid - r * 0.62), (outer, mid),
+              (taper, mid + r * 0.62), (thick, mid + r)]
+    shape = style.poly_round(points, 7)
+    shine = style.stroke_path(f"M{thick - 14:.1f},{mid - r * 0.45:.1f} L{taper + 8:.1f},{mid - r * 0.3:.1f}",
+                              3.2, "#FFFFFF", opacity=0.45)
+    return pic.add(style.draw(shape, THORN, highlight=False, extra_inside=shine)).svg()
 
 
 def meat():
-    """A bulge of Rex's green skin, pink and sore in its middle, across the thorn."""
+    """The sore, swollen skin round the thorn: a soft red glow, strongest where it goes in."""
     rx, ry = jzthorn.BUMP
-    pic = Canvas(2 * rx + OW, 2 * ry + OW)
-    x, y = pic.w / 2, pic.h / 2
-    pic.add(style.draw(style.ellipse(x, y, rx, ry), palette.DINO_BODY, hl_opacity=0.5),
-            style.flat(style.ellipse(x, y, rx * 0.62, ry * 0.7), SORE, 0.9),
-            style.flat(style.ellipse(x - rx * 0.12, y - ry * 0.2, rx * 0.22, ry * 0.18), "#FFFFFF", 0.6))
+    pic = Canvas(2 * rx, 2 * ry)
+    gid = style.uid("sore")
+    pic.defs.append(f'<radialGradient id="{gid}"><stop offset="0" stop-color="{SORE}" stop-opacity="0.95"/>'
+                    f'<stop offset="0.55" stop-color="{SORE}" stop-opacity="0.6"/>'
+                    f'<stop offset="1" stop-color="{SORE}" stop-opacity="0"/></radialGradient>')
+    pic.add(style.ellipse(rx, ry, rx, ry).tag(f'fill="url(#{gid})"'))
     return pic.svg()
 
 
