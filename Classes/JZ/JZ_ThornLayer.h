@@ -12,9 +12,9 @@ class b2Body;
 
 // Thorn removal: five thorns stick out of Rex's open hand. Each is a body that only slides along
 // its own straight slot, held there by the slot's friction; the child drags it. Drawn far enough
-// out, a thorn pops out and falls; pushed in too deep it hurts: Rex cries (once a while), the
-// flesh bump round it jerks aside and the thorn is pushed back out. All five out completes.
-// Where the thorns sit and how far out or in counts comes from "JZ_thornInfo.plist".
+// out, a thorn pops out and falls; pushed in too deep it hurts: Rex cries (again only after a
+// pause), the flesh bump round it jerks aside and the thorn is pushed back out. All five out
+// completes. Where the thorns sit and how far out or in counts comes from "JZ_thornInfo.plist".
 class JZ_ThornLayer : public MiniGame<JZ_ThornLayer, PhysicsGameLayer> {
  public:
   static constexpr int kThorns = 5;
