@@ -37,9 +37,9 @@ GAME_LIMIT = 120  # virtual seconds a game may take to complete by itself
 
 # Seconds of self-play before a game's middle picture, where half the way to its completion
 # does not show the game at its most telling. Class name -> seconds.
-MIDDLE = {}
+MIDDLE = {"JZ_InjectLayer": 5.85}
 # Seconds after a game's screen settles before its start picture, where the start fades in.
-START = {"YK2_ColorBlindLayer": 0.6, "NK_PuzzleLayer": 3.0}
+START = {"YK2_ColorBlindLayer": 0.6, "NK_PuzzleLayer": 3.0, "JZ_InjectLayer": 1.3}
 
 NUMBER_WORDS = {"two": 2, "three": 3, "four": 4, "five": 5, "six": 6, "seven": 7, "eight": 8,
                 "nine": 9}
