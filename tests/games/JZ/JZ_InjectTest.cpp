@@ -66,27 +66,13 @@ class InjectGame : public gametest::GameTest {
     return nullptr;
   }
 
-  // Leads a held body through the points, four points a frame; the finger stays down where it
-  // got to. Stops early once `done` holds.
-  Vec2 carry(Vec2 finger, std::vector<Vec2> via, const std::function<bool()>& done) {
-    for (Vec2 to : via) {
-      while (finger.distance(to) > 0.5f && !done()) {
-        Vec2 step = to - finger;
-        finger = step.length() <= 4 ? to : finger + step * (4 / step.length());
-        move(finger);
-      }
-    }
-    return finger;
-  }
-
   // The cotton ball held over the mark, not a stroke counted yet: carried to just above it,
   // then put on it with one move (its box is not yet there to count that move).
   Vec2 cottonOnMark() {
     wait(1.5);  // it has fallen to the floor
     Vec2 from = at(L::kCottonTag);
-    down(from);
     Vec2 above = kMark + Vec2(0, 120);
-    carry(from, {{from.x, above.y}, above}, [] { return false; });
+    lead(from, {{from.x, above.y}, above}, [] { return false; });
     wait(0.5);
     EXPECT_FALSE(coversMark(L::kCottonTag));
     move(kMark);
@@ -424,10 +410,8 @@ TEST_F(InjectGame, TheBandageSnapsOnOnceWhenItsBoxCoversTheMarkDraggedOrFalling)
     wait(1);  // it has fallen to the floor
     size_t since = mark();
     Node* b = bandage();
-    Vec2 finger = b->position();
-    down(finger);
     auto docked = [&] { return tagged(L::kBandageOutlineTag) == nullptr; };
-    finger = carry(finger, c.via, docked);
+    Vec2 finger = lead(b->position(), c.via, docked);
     if (!c.lift) {
       for (int i = 0; i < 60 && !docked(); ++i) move(finger + Vec2(i % 2, 0));
     }
