@@ -164,9 +164,13 @@ def body():
     # Arms: his right one resting at his side, his left one reaching out towards the pieces.
     right = [pic.p(178, 420), pic.p(106, 318), pic.p(128, 196)]
     left = [pic.p(620, 408), pic.p(718, 344), pic.p(752, 250)]
-    for arm in (right, left):
+    for arm, sgn in ((right, -1), (left, 1)):
         parts.append(pp.limb(arm, 54, c.body, c.shade))
-        hx, hy = arm[-1]
+        (ex, ey), (hx, hy) = arm[-2], arm[-1]
+        # The thumb on the inner side of a round fist, as every Rex's hand has it.
+        thumb = math.atan2(hy - ey, hx - ex) + sgn * 1.3
+        tx, ty = hx + math.cos(thumb) * 27, hy + math.sin(thumb) * 27
+        parts.append(pp.shaded(dino.ellipse_d(tx, ty, 15, 15), c.body, c.shade, 5))
         parts.append(pp.shaded(dino.ellipse_d(hx, hy, 34, 34), c.body, c.shade, 7, (hx - 8, hy - 14, 12, 8)))
     # The head, on top.
     hx, hy = pic.p(*HEAD_AT)
