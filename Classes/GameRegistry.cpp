@@ -29,6 +29,8 @@
 #include "NK/NK_PuzzleLayer.h"
 #include "NK/NK_StomachTreatCoach.h"
 #include "NK/NK_StomachTreatLayer.h"
+#include "NK/NK_VomitCoach.h"
+#include "NK/NK_VomitLayer.h"
 #include "TJ/TJ_BloodPresureCoach.h"
 #include "TJ/TJ_BloodPresureLayer.h"
 #include "TJ/TJ_HeartRateCoach.h"
@@ -164,6 +166,8 @@ const GameEntry kGames[] = {
     {.department = 7,
      .game = 1,
      .className = "NK_VomitLayer",
+     .scene = &NK_VomitLayer::scene,
+     .coach = makeCoach<NK_VomitCoach>,
      .frame = {.backButtonTag = 3},
      .physics = true},
     {.department = 7,

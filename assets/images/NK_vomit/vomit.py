@@ -1,0 +1,139 @@
+"""The vomiting game: Rex leaning over with a cut-away from his mouth down to his tummy,
+NK_Vomit_close.png (mouth shut, feeling queasy) and NK_Vomit_open.png (the same picture with
+the mouth open wide), and the three things he has swallowed, NK_Vomit_Foreign1..3.png (a coin,
+a button, a marble).
+
+The hollow, its wall and the cut-away's edge come from nkvomit, the geometry the wall body of
+outu2.plist is built from: the lining is what the objects roll on, the pink band with its brown
+edges is what they hit. Each object is drawn exactly as wide as its circle in ball.plist.
+"""
+
+import math
+import sys
+
+import dino
+import nkart
+import nkvomit as g
+import palette
+import rex
+import style as a
+from canvas import Canvas
+
+W, H = 1200, 860  # centred on the head's point; reaches past the 4:3 screen's top and bottom
+OBJECT_SIZE = 2 * int(g.OBJECT_R) + 4
+
+
+def _d(pic, loop):
+    return "M" + " L".join(f"{a.f(x)},{a.f(y)}" for x, y in (pic.p(*p) for p in loop)) + " Z"
+
+
+def _body(pic):
+    """Rex's green body, neck and arms behind the cut-away; his belly under it."""
+    body_c = dino.VARIANTS[0]
+    x, y = pic.p(640, 110)
+    o = a.oval(x, y, 330, 330, body_c.body, body_c.shade, 24)
+    for side, (ax, ay), ang in ((-1, (318, 250), 30), (1, (958, 190), -30)):
+        px, py = pic.p(ax, ay)
+        o += a.group(a.oval(px, py, 40, 64, body_c.body, body_c.shade, 10), f"rotate({ang} {a.f(px)} {a.f(py)})")
+    bx, by = pic.p(650, 110)
+    o += a.oval(bx, by, 250, 260, body_c.belly, body_c.belly_shade, 12)
+    nx0, ny0 = pic.p(560, 300)
+    nx1, ny1 = pic.p(420, 470)
+    o += a.capsule(nx0, ny0, nx1, ny1, 110, body_c.body, body_c.shade, hl=0.0)
+    return o
+
+
+def _head(pic, face):
+    """Rex's head round his mouth, which sits on top of the gullet."""
+    centre = pic.p(*g.HEAD_CENTRE)
+    eyes = [pic.p(*e) for e in g.EYES]
+    muzzle = (*pic.p(*g.MUZZLE[:2]), g.MUZZLE[2], g.MUZZLE[3])
+    head = rex.CloseUp(centre, g.HEAD_RADII, eyes, g.EYE_SCALE, g.FEATURE_SCALE, muzzle=muzzle,
+                       cheeks=[pic.p(*c) for c in g.CHEEKS], nostrils=[pic.p(*n) for n in g.NOSTRILS])
+    parts = head.back() + head.head() + head.muzzle() + head.cheeks(0.2) + head.nostrils()
+    if face == "open":
+        parts += head.eyes_looking((0, -0.6)) + head.brows(0.4)
+    else:
+        parts += head.eyes_looking((0.2, 0.5)) + head.brows(0.9)
+    pic.defs.append(head.defs())
+    return parts
+
+
+def _cutaway(pic):
+    """The flesh round the wall, the lining, and the wall with its two brown edges."""
+    o = a.draw(a.path(_d(pic, g.flesh()), (0, 0, W, H)), nkart.FLESH, shade=False, highlight=False)
+    o += f'<path d="{_d(pic, g.hollow())}" fill="{nkart.LINING}"/>'
+    for cx, cy, rx, ry in ((640, 150, 120, 70), (440, 360, 22, 60)):  # soft light on the lining
+        x, y = pic.p(cx, cy)
+        o += a.glow(x, y, max(rx, ry), "#FFFFFF", 0.35)
+    centre = _d(pic, g.wall_centre())
+    o += (f'<path d="{centre}" fill="none" stroke="{palette.OUTLINE}" stroke-width="{a.f(g.WALL)}" '
+          f'stroke-linejoin="miter" stroke-miterlimit="10"/>')
+    o += (f'<path d="{centre}" fill="none" stroke="{nkart.GULLET}" stroke-width="{a.f(g.WALL - 2 * a.OW)}" '
+          f'stroke-linejoin="miter" stroke-miterlimit="10"/>')
+    return o
+
+
+def _mouth(pic, face):
+    """Closed: a queasy wobbly line across the top of the throat. Open: a wide round mouth."""
+    x, y = pic.p(g.MOUTH_CENTRE[0], g.MOUTH_LINE_Y)
+    if face == "open":
+        d = a.ellipse_d(x, y - 4, 58, 30)
+        cid = a.uid("m")
+        pic.defs.append(f'<clipPath id="{cid}"><path d="{d}"/></clipPath>')
+        inner = (f'<ellipse cx="{a.f(x)}" cy="{a.f(y + 22)}" rx="34" ry="14" fill="{palette.TONGUE}"/>'
+                 f'<path d="M{a.f(x - 40)},{a.f(y - 30)} l10,14 l10,-14 Z M{a.f(x + 40)},{a.f(y - 30)} l-10,14 l-10,-14 Z" '
+                 f'fill="#FFFFFF" {a.stroke_attrs(a.OW * 0.5)}/>')
+        return (f'<path d="{d}" fill="{palette.THROAT}"/><g clip-path="url(#{cid})">{inner}</g>'
+                f'<path d="{d}" fill="none" {a.stroke_attrs()}/>')
+    # Drawn on the muzzle just above the throat's wall, wide enough to read at a glance.
+    y -= 10
+    wave = "".join(f" q5,{-5 if k % 2 else 5} 10,0" for k in range(8))
+    return f'<path d="M{a.f(x - 40)},{a.f(y)}{wave}" fill="none" {a.stroke_attrs()}/>'
+
+
+def head_picture(face):
+    pic = Canvas(W, H, at=g.HEAD_AT)
+    pic.add(_body(pic), _head(pic, face), _cutaway(pic), _mouth(pic, face))
+    return pic.svg()
+
+
+# ---------------------------------------------------------------- the swallowed things
+
+
+def _disc(fill, shade, inner=""):
+    c = OBJECT_SIZE / 2
+    r = g.OBJECT_R - a.OW / 2  # the outline's outer edge on the circle
+    return a.oval(c, c, r, r, fill, shade, 8, inner=inner)
+
+
+def coin():
+    c = OBJECT_SIZE / 2
+    star = a.draw(a.star(c, c + 1, 13, 6, rounding=2), "#FFE27A", sw=a.OW * 0.6, shade=False, highlight=False)
+    rim = f'<circle cx="{c}" cy="{c}" r="{g.OBJECT_R - 9}" fill="none" stroke="#E0A526" stroke-width="3"/>'
+    return a.svg(OBJECT_SIZE, OBJECT_SIZE, _disc("#FFC93C", "#E9A727", rim) + star)
+
+
+def button():
+    c = OBJECT_SIZE / 2
+    rim = f'<circle cx="{c}" cy="{c}" r="{g.OBJECT_R - 9}" fill="none" stroke="#3E8ED0" stroke-width="3"/>'
+    holes = "".join(a.flat(a.circle(c + dx, c + dy, 4), palette.OUTLINE) for dx in (-6, 6) for dy in (-6, 6))
+    return a.svg(OBJECT_SIZE, OBJECT_SIZE, _disc("#6FB8F0", "#4A9BDA", rim) + holes)
+
+
+def marble():
+    c = OBJECT_SIZE / 2
+    swirl = (f'<path d="M{c - 24},{c + 5} C{c - 11},{c - 13} {c + 8},{c + 18} {c + 24},{c - 3}" fill="none" '
+             f'stroke="#FFFFFF" stroke-width="7" stroke-linecap="round" opacity="0.9"/>')
+    return a.svg(OBJECT_SIZE, OBJECT_SIZE, _disc("#FF6B81", "#E24A66", swirl))
+
+
+def main(outdir):
+    for name, svg in (("NK_Vomit_close", head_picture("close")), ("NK_Vomit_open", head_picture("open")),
+                      ("NK_Vomit_Foreign1", coin()), ("NK_Vomit_Foreign2", button()),
+                      ("NK_Vomit_Foreign3", marble())):
+        a.write(outdir, name, svg)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
