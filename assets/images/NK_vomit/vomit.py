@@ -87,7 +87,7 @@ def _mouth(pic, face):
         return (f'<path d="{d}" fill="{palette.THROAT}"/><g clip-path="url(#{cid})">{inner}</g>'
                 f'<path d="{d}" fill="none" {a.stroke_attrs()}/>')
     # Drawn on the muzzle just above the throat's wall, wide enough to read at a glance.
-    y -= 10
+    y -= 16
     wave = "".join(f" q5,{-5 if k % 2 else 5} 10,0" for k in range(8))
     return f'<path d="M{a.f(x - 40)},{a.f(y)}{wave}" fill="none" {a.stroke_attrs()}/>'
 

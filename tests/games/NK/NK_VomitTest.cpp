@@ -106,17 +106,24 @@ class VomitGame : public gametest::GameTest {
 
   bool flyingOut(int i) const { return object(i) && object(i)->numberOfRunningActions() > 0; }
 
-  // The finger takes the object by its middle and leads it along `way`, six points a frame,
-  // until it is there or the object flies out; the finger stays down at the end.
+  // The finger, held down, moves one step of at most six points towards `to`, a frame a step.
+  // False once it is there.
+  bool stepTowards(Vec2& finger, Vec2 to) {
+    if (finger.distance(to) <= 0.5f) return false;
+    Vec2 step = to - finger;
+    float d = step.length();
+    finger = d <= 6 ? to : finger + step * (6 / d);
+    move(finger);
+    return true;
+  }
+
+  // The finger takes the object by its middle and leads it along `way` until it is there or
+  // the object flies out; the finger stays down at the end.
   Vec2 lead(int i, std::vector<Vec2> way) {
     Vec2 finger = object(i)->position();
     down(finger);
     for (Vec2 to : way) {
-      while (finger.distance(to) > 0.5f && object(i) && !flyingOut(i)) {
-        Vec2 step = to - finger;
-        float d = step.length();
-        finger = d <= 6 ? to : finger + step * (6 / d);
-        move(finger);
+      while (object(i) && !flyingOut(i) && stepTowards(finger, to)) {
       }
     }
     return finger;
@@ -161,11 +168,7 @@ class VomitGame : public gametest::GameTest {
       Vec2 finger = g->start();
       down(finger);
       for (Vec2 to : g->path) {
-        while (finger.distance(to) > 0.5f) {
-          Vec2 step = to - finger;
-          float d = step.length();
-          finger = d <= 6 ? to : finger + step * (6 / d);
-          move(finger);
+        while (stepTowards(finger, to)) {
         }
       }
       wait(g->seconds);
@@ -393,12 +396,20 @@ TEST_F(VomitGame, EveryGrabSoundsAndOnlyThingsKnockingTogetherDo) {
     up(at);
   }
   EXPECT_EQ(effects(since, kTouchInSound), 2);
-  // Knocking one against the other sounds; rolling along the walls alone never does.
+  // Knocking one against the other sounds.
   int knocks = effects(since, kContactSound);
   Vec2 finger = lead(0, {object(1)->position()});
   up(finger);
   wait(1);
   EXPECT_GT(effects(since, kContactSound), knocks);
+  // A thing alone, rolled all round the stomach against its wall, never does.
+  start({.objects = 1});
+  since = mark();
+  for (Vec2 r : {Vec2(1, 0), Vec2(0, -1), Vec2(-1, 0), Vec2(0, 1), Vec2(1, -1)}) {
+    accel(r.x, r.y);
+    wait(0.5);
+  }
+  EXPECT_EQ(effects(since, kContactSound), 0);
 }
 
 TEST_F(VomitGame, ShakenHardNothingLeavesTheScreenOrGoesThroughTheWall) {
