@@ -21,6 +21,7 @@ from canvas import Canvas
 
 W, H = 1200, 860  # centred on the head's point; reaches past the 4:3 screen's top and bottom
 OBJECT_SIZE = 2 * int(g.OBJECT_R) + 4
+OPEN_MOUTH_SCALE, CLOSED_MOUTH_SCALE = 1.8, 1.3  # picture points per head unit
 
 
 def _d(pic, loop):
@@ -43,13 +44,14 @@ def _body(pic):
     return o
 
 
-def _head(pic, face):
-    """Rex's head round his mouth, which sits on top of the gullet."""
-    centre = pic.p(*g.HEAD_CENTRE)
-    eyes = [pic.p(*e) for e in g.EYES]
-    muzzle = (*pic.p(*g.MUZZLE[:2]), g.MUZZLE[2], g.MUZZLE[3])
-    head = rex.CloseUp(centre, g.HEAD_RADII, eyes, g.EYE_SCALE, g.FEATURE_SCALE, muzzle=muzzle,
+def _face(pic):
+    return rex.CloseUp(pic.p(*g.HEAD_CENTRE), g.HEAD_RADII, [pic.p(*e) for e in g.EYES], g.EYE_SCALE,
+                       g.FEATURE_SCALE, muzzle=(*pic.p(*g.MUZZLE[:2]), g.MUZZLE[2], g.MUZZLE[3]),
                        cheeks=[pic.p(*c) for c in g.CHEEKS], nostrils=[pic.p(*n) for n in g.NOSTRILS])
+
+
+def _head(pic, head, face):
+    """Rex's head round his mouth, which sits on top of the gullet."""
     parts = head.back() + head.head() + head.muzzle() + head.cheeks(0.2) + head.nostrils()
     if face == "open":
         parts += head.eyes_looking((0, -0.6)) + head.brows(0.4)
@@ -74,27 +76,18 @@ def _cutaway(pic):
     return o
 
 
-def _mouth(pic, face):
-    """Closed: a queasy wobbly line across the top of the throat. Open: a wide round mouth."""
-    x, y = pic.p(g.MOUTH_CENTRE[0], g.MOUTH_LINE_Y)
+def _mouth(pic, head, face):
+    """Rex's own mouths: a queasy wobble on his muzzle, just above the throat's wall; open wide
+    ("ouch"), over the top of his throat."""
     if face == "open":
-        d = a.ellipse_d(x, y - 4, 58, 30)
-        cid = a.uid("m")
-        pic.defs.append(f'<clipPath id="{cid}"><path d="{d}"/></clipPath>')
-        inner = (f'<ellipse cx="{a.f(x)}" cy="{a.f(y + 22)}" rx="34" ry="14" fill="{palette.TONGUE}"/>'
-                 f'<path d="M{a.f(x - 40)},{a.f(y - 30)} l10,14 l10,-14 Z M{a.f(x + 40)},{a.f(y - 30)} l-10,14 l-10,-14 Z" '
-                 f'fill="#FFFFFF" {a.stroke_attrs(a.OW * 0.5)}/>')
-        return (f'<path d="{d}" fill="{palette.THROAT}"/><g clip-path="url(#{cid})">{inner}</g>'
-                f'<path d="{d}" fill="none" {a.stroke_attrs()}/>')
-    # Drawn on the muzzle just above the throat's wall, wide enough to read at a glance.
-    y -= 16
-    wave = "".join(f" q5,{-5 if k % 2 else 5} 10,0" for k in range(8))
-    return f'<path d="M{a.f(x - 40)},{a.f(y)}{wave}" fill="none" {a.stroke_attrs()}/>'
+        return head.mouth(*pic.p(g.MOUTH_CENTRE[0], g.MOUTH_LINE_Y), "ouch", OPEN_MOUTH_SCALE)
+    return head.mouth(*pic.p(g.MOUTH_CENTRE[0], g.MOUTH_LINE_Y + 16), "wobbly", CLOSED_MOUTH_SCALE)
 
 
 def head_picture(face):
     pic = Canvas(W, H, at=g.HEAD_AT)
-    pic.add(_body(pic), _head(pic, face), _cutaway(pic), _mouth(pic, face))
+    head = _face(pic)
+    pic.add(_body(pic), _head(pic, head, face), _cutaway(pic), _mouth(pic, head, face))
     return pic.svg()
 
 
