@@ -106,27 +106,10 @@ class VomitGame : public gametest::GameTest {
 
   bool flyingOut(int i) const { return object(i) && object(i)->numberOfRunningActions() > 0; }
 
-  // The finger, held down, moves one step of at most six points towards `to`, a frame a step.
-  // False once it is there.
-  bool stepTowards(Vec2& finger, Vec2 to) {
-    if (finger.distance(to) <= 0.5f) return false;
-    Vec2 step = to - finger;
-    float d = step.length();
-    finger = d <= 6 ? to : finger + step * (6 / d);
-    move(finger);
-    return true;
-  }
-
   // The finger takes the object by its middle and leads it along `way` until it is there or
   // the object flies out; the finger stays down at the end.
-  Vec2 lead(int i, std::vector<Vec2> way) {
-    Vec2 finger = object(i)->position();
-    down(finger);
-    for (Vec2 to : way) {
-      while (object(i) && !flyingOut(i) && stepTowards(finger, to)) {
-      }
-    }
-    return finger;
+  Vec2 carry(int i, const std::vector<Vec2>& way) {
+    return lead(object(i)->position(), way, [this, i] { return !object(i) || flyingOut(i); });
   }
   // Takes object i up the gullet and holds it high in the neck, short of the mouth. The device
   // leans down and to the right first, so the other thing lies out of the way.
@@ -135,7 +118,7 @@ class VomitGame : public gametest::GameTest {
     wait(1);
     std::vector<Vec2> way = kWayUp;
     way.push_back(kHighInTheNeck);
-    Vec2 finger = lead(i, way);
+    Vec2 finger = carry(i, way);
     frames(30);
     EXPECT_FALSE(flyingOut(i)) << "short of the mouth";
     return finger;
@@ -144,7 +127,7 @@ class VomitGame : public gametest::GameTest {
   void spitOut(int i) {
     std::vector<Vec2> way = kWayUp;
     way.push_back(kInTheMouth);
-    up(lead(i, way));
+    up(carry(i, way));
   }
 
   // Performs the coach's answers as a child's hands would until the overlay shows; the kinds of
@@ -165,12 +148,7 @@ class VomitGame : public gametest::GameTest {
         continue;
       }
       EXPECT_EQ(g->kind, Gesture::Kind::Drag);
-      Vec2 finger = g->start();
-      down(finger);
-      for (Vec2 to : g->path) {
-        while (stepTowards(finger, to)) {
-        }
-      }
+      Vec2 finger = lead(g->start(), g->path, [] { return false; });
       wait(g->seconds);
       up(finger);
     }
@@ -303,7 +281,7 @@ TEST_F(VomitGame, AThingHighAtTheSpitKeepsTheMouthShutUntilItDropsAndRisesAgain)
   // upside down: the first one rolls up past it into the mouth.
   std::vector<Vec2> way = kWayUp;
   way.push_back(kHighOnTheRight);
-  Vec2 finger = lead(1, way);
+  Vec2 finger = carry(1, way);
   size_t since = mark();
   accel(-0.1f, 1);
   for (int f = 0; f < 240 && !flyingOut(0); ++f) frames(1);
@@ -371,7 +349,7 @@ TEST_F(VomitGame, AThingInTheMouthIsSpatOutOnceThenTheGameCompletes) {
 TEST_F(VomitGame, TheWorldStandsStillWhileAThingIsSpatOut) {
   start({.objects = 2, .walls = false});
   accel(0, -0.05f);  // the second thing sinks slowly all the while
-  up(lead(0, {kInTheMouth}));
+  up(carry(0, {kInTheMouth}));
   ASSERT_TRUE(flyingOut(0));
   Vec2 held = object(1)->position();
   frames(12);
@@ -398,7 +376,7 @@ TEST_F(VomitGame, EveryGrabSoundsAndOnlyThingsKnockingTogetherDo) {
   EXPECT_EQ(effects(since, kTouchInSound), 2);
   // Knocking one against the other sounds.
   int knocks = effects(since, kContactSound);
-  Vec2 finger = lead(0, {object(1)->position()});
+  Vec2 finger = carry(0, {object(1)->position()});
   up(finger);
   wait(1);
   EXPECT_GT(effects(since, kContactSound), knocks);
