@@ -76,20 +76,23 @@ def bend_fills(pic, colour, inset):
 
 
 def folds(pic):
-    """Short soft creases across each loop and down the way out, in a colour close to the
-    inside's, so the tube reads as soft and the food still shows clearly."""
+    """Soft creases across each loop and down the way out, in a colour close to the inside's, so
+    the tube reads as soft: each a gentle chevron pointing the way the food goes on."""
     parts = []
     half = g.LUMEN / 2 - 14
+
+    def crease(points):
+        parts.append(f'<path d="{pic.d(points)}" fill="none" stroke="{FOLD}" stroke-width="5" '
+                     f'stroke-linecap="round" stroke-linejoin="round"/>')
+
     for k in range(g.LOOPS):
-        y = g.loop_y(k)
+        y, way = g.loop_y(k), 1 if g.turns_right(k) else -1
         for i in range(9):
             x = g.LEFT + 40 + i * (g.RIGHT - g.LEFT - 80) / 8
-            parts.append(f'<path d="{pic.d([(x - 8, y + half), (x + 6, y), (x - 8, y - half)])}" fill="none" '
-                         f'stroke="{FOLD}" stroke-width="5" stroke-linecap="round"/>')
+            crease([(x - 7 * way, y + half), (x + 7 * way, y), (x - 7 * way, y - half)])
     x = g.LEFT + g.LUMEN / 2
     for y in range(int(g.loop_floor(g.LOOPS - 1)) - 30, -140, -45):
-        parts.append(f'<path d="{pic.d([(x - half, y - 8), (x, y + 6), (x + half, y - 8)])}" fill="none" '
-                     f'stroke="{FOLD}" stroke-width="5" stroke-linecap="round"/>')
+        crease([(x - half, y + 7), (x, y - 7), (x + half, y + 7)])
     return "".join(parts)
 
 
