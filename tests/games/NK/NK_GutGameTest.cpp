@@ -130,6 +130,9 @@ class GutGame : public gametest::GameTest {
   // the last loop crossed beside the way out).
   void frameWatched() {
     frames(1);
+    watch();
+  }
+  void watch() {
     std::map<Node*, Vec2> now;
     for (Node* n : food()) {
       Vec2 p = n->position();
@@ -151,24 +154,15 @@ class GutGame : public gametest::GameTest {
     seen_ = now;
   }
 
-  // Takes the piece by its middle and leads it down the intestine's middle and out, waiting at
-  // every turn for it to come; true when it has passed.
+  // Takes the piece by its middle and leads it down the intestine's middle and out, every frame
+  // watched; true when it has passed.
   bool carryOut(const char* image) {
     Node* n = piece(image);
     if (!n) return false;
-    Vec2 finger = n->position();
-    down(finger);
-    for (Vec2 to : wayOn(finger)) {
-      while (finger.distance(to) > 0.5f && piece(image)) {
-        Vec2 step = to - finger;
-        finger = step.length() <= 6 ? to : finger + step * (6 / step.length());
-        host_->touchMove(finger, 0);
-        frameWatched();
-      }
-      for (int i = 0; i < 60 && piece(image) && piece(image)->position().distance(finger) > 12; ++i)
-        frameWatched();
-    }
-    up(finger);
+    up(lead(n->position(), wayOn(n->position()), [&] {
+      watch();
+      return piece(image) == nullptr;
+    }));
     return piece(image) == nullptr;
   }
 
@@ -304,19 +298,13 @@ TEST_F(GutGame, APiecePassesOnlyOnceItsMiddleIsBelowTheScreensBottom) {
   boot(2);
   size_t since = mark();
   const char* berry = kFoods[0];
-  Vec2 finger = piece(berry)->position();
-  down(finger);
-  std::vector<Vec2> way = wayOn(finger);
-  way.back() = {415, 20};
-  for (Vec2 to : way) {
-    while (finger.distance(to) > 0.5f) {
-      Vec2 step = to - finger;
-      finger = step.length() <= 6 ? to : finger + step * (6 / step.length());
-      host_->touchMove(finger, 0);
-      frameWatched();
-    }
-    for (int i = 0; i < 60 && piece(berry)->position().distance(finger) > 3; ++i) frameWatched();
-  }
+  std::vector<Vec2> way = wayOn(piece(berry)->position());
+  way.back() = {415, 20};  // held in the way out, above the bottom of the screen
+  Vec2 finger = lead(piece(berry)->position(), way, [&] {
+    watch();
+    return false;
+  });
+  for (int i = 0; i < 60 && piece(berry)->position().distance(finger) > 3; ++i) frameWatched();
   struct Case {
     float fingerY;
     bool passed;
@@ -420,16 +408,10 @@ TEST_F(GutGame, TheCoachFinishesByTiltAloneAndByDragAlone) {
         for (double end = host_->time() + g->seconds; host_->time() < end;) frameWatched();
         continue;
       }
-      Vec2 finger = g->start();
-      down(finger);
-      for (Vec2 to : g->path) {
-        while (finger.distance(to) > 0.5f) {
-          Vec2 step = to - finger;
-          finger = step.length() <= 6 ? to : finger + step * (6 / step.length());
-          host_->touchMove(finger, 0);
-          frameWatched();
-        }
-      }
+      Vec2 finger = lead(g->start(), g->path, [&] {
+        watch();
+        return false;
+      });
       wait(g->seconds);
       up(finger);
       if (HasFatalFailure()) return;
