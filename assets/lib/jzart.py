@@ -13,6 +13,7 @@ import math
 import re
 
 import bleed
+import dino
 import layout
 import palette
 import props
@@ -131,14 +132,38 @@ def hand_edge(start, direction, grow=OW / 2):
     return x, y
 
 
+# Rex stands at the right, his head clear of the hand; his near arm comes towards us from his
+# shoulder, wider to the wrist, which the palm hides.
+REX_GROUND, REX_SCALE = (905, -5), 1.35
+WRIST, WRIST_RADIUS = (560, 170), 48
+SHOULDER_RADIUS = 31  # a little wider than his own arm, which the near one hides
+
+
 def arm_and_body(pic):
-    """Rex lying back at the lower right, his arm held out to the doctor up to the wrist."""
-    bx, by = pic.p(1010, 20)
-    wx, wy = pic.p(560, 170)  # the wrist, hidden under the palm
-    pic.add(a.oval(bx, by, 300, 230, SKIN, SKIN_SHADE),
-            a.oval(bx - 20, by + 10, 190, 150, BELLY),
-            a.capsule(bx - 200, by - 40, wx, wy, 62, SKIN, SKIN_SHADE))
+    """Rex standing at the lower right, worried, looking at the hand he holds out to the doctor."""
+    gx, gy = pic.p(*REX_GROUND)
+    wrist = pic.p(*WRIST)
+    sx, sy = dino.SHOULDER["L"]
+    shoulder = (gx + sx * REX_SCALE, gy + sy * REX_SCALE)
+    # His own arm points the same way, all but straight, under the near one.
+    way = math.atan2(wrist[1] - shoulder[1], wrist[0] - shoulder[0])
+    reach = (sx + math.cos(way) * 96, sy + math.sin(way) * 96)
+    pose = dino.Pose(look=(-0.9, 0.5), worry=0.6, mouth="wobbly", arms=(reach, "rest"))
+    pic.add(dino.draw(pose, gx, gy, REX_SCALE), _near_arm(shoulder, wrist, SHOULDER_RADIUS, WRIST_RADIUS))
     return pic
+
+
+def _near_arm(p, q, rp, rq):
+    """A limb from p (radius rp) to q (radius rq), round at both ends."""
+    way = math.atan2(q[1] - p[1], q[0] - p[0])
+    nx, ny = -math.sin(way), math.cos(way)
+    f = a.f
+    d = (f"M{f(p[0] + nx * rp)},{f(p[1] + ny * rp)} L{f(q[0] + nx * rq)},{f(q[1] + ny * rq)} "
+         f"A{f(rq)},{f(rq)} 0 0 0 {f(q[0] - nx * rq)},{f(q[1] - ny * rq)} "
+         f"L{f(p[0] - nx * rp)},{f(p[1] - ny * rp)} A{f(rp)},{f(rp)} 0 0 0 {f(p[0] + nx * rp)},{f(p[1] + ny * rp)} Z")
+    x0, y0 = min(p[0] - rp, q[0] - rq), min(p[1] - rp, q[1] - rq)
+    box = (x0, y0, max(p[0] + rp, q[0] + rq) - x0, max(p[1] + rp, q[1] + rq) - y0)
+    return a.draw(a.path(d, box), SKIN, shade_colour=SKIN_SHADE)
 
 
 def hand(pic):

@@ -1,4 +1,4 @@
-"""The virus wipe: Rex's body JZ_Thorn_body and his open hand
+"""The virus wipe: Rex holding out his arm, JZ_Thorn_body, and his open hand
 JZ_Thorn_hand (full-screen overlays on the background's canvas drawn by jzart, the palm under the
 virus homes), the five viruses JZ_Virus_virus1..5 and the wet patches JZ_Virus_water1..5.
 """
