@@ -32,19 +32,12 @@ class NoseGame : public gametest::GameTest {
 
   Node* ball(int tag) const { return tagged(tag); }
 
-  // Takes the ball by its middle and leads it, four points a frame, up over the nose and down
-  // onto `to`, until it is there or snaps in; the finger stays down where it got to.
+  // Takes the ball by its middle and leads it up over the nose and down onto `to`, until it is
+  // there or snaps in; the finger stays down where it got to.
   Vec2 carry(int tag, Vec2 to) {
-    Vec2 finger = ball(tag)->position();
-    down(finger);
-    for (Vec2 via : {Vec2(finger.x, kOverTheNose), Vec2(to.x, kOverTheNose), to}) {
-      while (finger.distance(via) > 0.5f && !plugged(tag)) {
-        Vec2 step = via - finger;
-        float d = step.length();
-        finger = d <= 4 ? via : finger + step * (4 / d);
-        move(finger);
-      }
-    }
+    Vec2 from = ball(tag)->position();
+    auto done = [this, tag] { return plugged(tag); };
+    Vec2 finger = lead(from, {Vec2(from.x, kOverTheNose), Vec2(to.x, kOverTheNose), to}, done);
     for (int i = 0; i < 30 && !plugged(tag); ++i) move(finger);  // the ball catches up
     return finger;
   }
