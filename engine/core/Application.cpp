@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/HostServices.h"
+#include "io/UserDefault.h"
 
 namespace rex {
 
@@ -19,6 +20,8 @@ bool Application::run(std::unique_ptr<ApplicationDelegate> delegate) {
 
 void Application::didEnterBackground() {
   if (delegate_) delegate_->applicationDidEnterBackground();
+  // The system may end a backgrounded game without a word: the last setting must be on disk.
+  UserDefault::instance().flush();
 }
 
 void Application::willEnterForeground() {

@@ -139,7 +139,6 @@ std::string UserDefault::filePath() const {
 
 void UserDefault::load() {
   loaded_ = true;
-  unsaved_ = false;
   values_.clear();
   std::string path = filePath();
   std::error_code ec;
@@ -179,20 +178,61 @@ void UserDefault::set(const std::string& key, std::string value) {
     it->second = value;
     inserted = true;
   }
-  if (inserted || unsaved_) write();
+  reportError();
+  if (inserted || failing_) write();
   if (observer_) observer_(key, value);
 }
 
-bool UserDefault::write() {
-  std::string error;
-  unsaved_ = !replaceAtomically(filePath(), serialise(values_), error);
-  if (unsaved_) log("USERDEFAULT: cannot write %s: %s", filePath().c_str(), error.c_str());
-  return !unsaved_;
+void UserDefault::write() {
+  writer().post(filePath(), serialise(values_));
+}
+
+SettingsWriter& UserDefault::writer() {
+  // A forked child has no copy of the parent's writer thread: it gets a writer of its own, and
+  // the copy it inherited is left alone, as its thread and lock belong to the parent.
+  if (!writer_ || writerProcess_ != ::getpid()) {
+    if (writer_) (void)writer_.release();
+    writer_ = std::make_unique<SettingsWriter>(replaceAtomically);
+    writerProcess_ = ::getpid();
+  }
+  return *writer_;
+}
+
+// Logged on this thread, once for a run of failures, so a full disk does not log every change.
+void UserDefault::reportError() {
+  if (!writer_ || writerProcess_ != ::getpid()) return;
+  std::string error = writer_->takeError();
+  if (error.empty()) {
+    if (writer_->lastSucceeded()) failing_ = false;
+    return;
+  }
+  if (!failing_) log("USERDEFAULT: cannot write %s", error.c_str());
+  failing_ = true;
+}
+
+UserDefault::~UserDefault() {
+  if (writer_ && writerProcess_ != ::getpid()) (void)writer_.release();
 }
 
 bool UserDefault::flush() {
   if (!loaded_) return true;
-  return !unsaved_ || write();
+  bool ok = writer().wait();
+  reportError();
+  if (!ok) {
+    write();
+    ok = writer().wait();
+    reportError();
+  }
+  return ok;
+}
+
+void UserDefault::reload() {
+  // The writes already handed over carry their own path, so a new writable path waits for none.
+  if (writer_ && writerProcess_ == ::getpid()) {
+    writer_->wait();
+    reportError();
+  }
+  loaded_ = false;
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool def) {

@@ -234,6 +234,7 @@ void DesktopHost::enterForeground() {
 }
 
 void DesktopHost::shutDown() {
+  UserDefault::instance().flush();
   if (view_) {
     Director::instance().reset();
     // Textures hold GPU copies: free them while the context that made them is current.

@@ -176,6 +176,7 @@ HeadlessHost::~HeadlessHost() {
   writeProfile();
   Director& director = Director::instance();
   director.setSceneObserver(nullptr);
+  UserDefault::instance().flush();  // while its log lines still reach the log
   UserDefault::instance().setObserver(nullptr);
   setLogSink(nullptr);
   setHostServices(nullptr);

@@ -9,6 +9,7 @@
 #include "TestResources.h"
 #include "base/Clock.h"
 #include "headless/HeadlessHost.h"
+#include "io/UserDefault.h"
 
 namespace rex::test {
 namespace {
@@ -122,6 +123,7 @@ TEST(HeadlessHost, SameSeedSameDrawsAndEachHostGetsAFreshWritableFolder) {
     o.seed = 9;
     HeadlessHost host(o);
     firstFolder = host.writablePath();
+    EXPECT_TRUE(rex::UserDefault::instance().flush());
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(firstFolder) / "UserDefault.xml"));
     json events = host.events();
     firstDraw = probeTexts(events).at(0);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "IoFixture.h"
+#include "core/Application.h"
 #include "io/UserDefault.h"
 
 namespace rex {
@@ -74,6 +75,7 @@ TEST_F(UserDefaultTest, ValuesSurviveARestartExactly) {
 
 TEST_F(UserDefaultTest, AnInterruptedWriteLeavesTheOldFile) {
   store().setIntegerForKey("level", 3);
+  ASSERT_TRUE(store().flush());
   std::string before = readFile("UserDefault.xml");
 
   // A crash while writing the temporary file, before the rename.
@@ -84,23 +86,43 @@ TEST_F(UserDefaultTest, AnInterruptedWriteLeavesTheOldFile) {
   EXPECT_TRUE(lines_.empty());
 
   // A write that cannot finish (here the temporary file cannot be created) keeps the old file
-  // byte for byte, keeps the value in memory and is retried by flush.
+  // byte for byte, keeps the value in memory, logs once however often it is tried and is retried
+  // by flush.
   std::filesystem::create_directory(path("UserDefault.xml.tmp"));
   store().setIntegerForKey("level", 4);
+  EXPECT_FALSE(store().flush());
+  store().setIntegerForKey("level", 4);
+  store().setIntegerForKey("level", 5);
+  EXPECT_FALSE(store().flush());
   EXPECT_EQ(lines_.size(), 1u);
   EXPECT_EQ(readFile("UserDefault.xml"), before);
-  EXPECT_EQ(store().getIntegerForKey("level"), 4);
-  EXPECT_FALSE(store().flush());
+  EXPECT_EQ(store().getIntegerForKey("level"), 5);
 
   std::filesystem::remove(path("UserDefault.xml.tmp"));
   EXPECT_TRUE(store().flush());
   store().reload();
-  EXPECT_EQ(store().getIntegerForKey("level"), 4);
+  EXPECT_EQ(store().getIntegerForKey("level"), 5);
+
+  // Once writing works again, a new failure is logged again.
+  std::filesystem::create_directory(path("UserDefault.xml.tmp"));
+  store().setIntegerForKey("level", 6);
+  EXPECT_FALSE(store().flush());
+  EXPECT_EQ(lines_.size(), 2u);
+  std::filesystem::remove(path("UserDefault.xml.tmp"));
+  EXPECT_TRUE(store().flush());
+}
+
+TEST_F(UserDefaultTest, GoingToTheBackgroundPutsTheLastValueOnDisk) {
+  for (int level = 1; level <= 40; ++level) store().setIntegerForKey("level", level);
+  Application::instance().didEnterBackground();
+  EXPECT_NE(readFile("UserDefault.xml").find(">40</entry>"), std::string::npos);
+  EXPECT_FALSE(tempLeft());
 }
 
 TEST_F(UserDefaultTest, ACorruptFileResetsToDefaultsWithOneLogLine) {
   store().setIntegerForKey("level", 3);
   store().setStringForKey("name", "Rex");
+  ASSERT_TRUE(store().flush());
   std::string good = readFile("UserDefault.xml");
   const std::pair<const char*, std::string> cases[] = {
       {"truncated", good.substr(0, good.size() - 12)},

@@ -44,13 +44,14 @@ class Settings : public ::testing::Test {
 };
 
 // The child counts `progress` up from what the file holds, one write at a time, and reports
-// each value on the pipe once its write has returned. It never ends by itself before the
+// each value on the pipe once flush has put it on disk. It never ends by itself before the
 // parent kills it (the bound only stops a child whose parent is gone).
 [[noreturn]] void countUp(int report) {
   rex::UserDefault& store = rex::UserDefault::instance();
   store.reload();
   for (int v = store.getIntegerForKey("progress", 0) + 1; v < 10'000'000; ++v) {
     store.setIntegerForKey("progress", v);
+    if (!store.flush()) break;
     if (::write(report, &v, sizeof v) != sizeof v) break;
   }
   ::_exit(0);
@@ -96,6 +97,7 @@ TEST_F(Settings, AFileCutAnywhereGivesEveryValueOrNoneWithOneLogLine) {
   store().setBoolForKey("blackGround", true);
   store().setIntegerForKey("progress", 42);
   store().setStringForKey("name", "Rex & <friends>");
+  ASSERT_TRUE(store().flush());
   std::ifstream in(file(), std::ios::binary);
   std::ostringstream whole;
   whole << in.rdbuf();
