@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "GameTest.h"
 
+#include <algorithm>
+
 #include "YK_MainLayer.h"
 #include "headless/StraightToGame.h"
 #include "scene/Node.h"
@@ -16,6 +18,8 @@ void GameTest::boot(const GameEntry& game, const Boot& options) {
   host.seed = options.seed;
   host.frameWidth = options.frameWidth;
   host.frameHeight = options.frameHeight;
+  frame_ =
+      rex::Size(static_cast<float>(options.frameWidth), static_cast<float>(options.frameHeight));
   host.delegate = [&game] { return std::make_unique<rex::StraightToGame>(game); };
   host_ = std::make_unique<rex::HeadlessHost>(host);
   frames(1);
@@ -51,6 +55,22 @@ rex::Vec2 GameTest::lead(rex::Vec2 from, const std::vector<rex::Vec2>& way,
     }
   }
   return finger;
+}
+
+void GameTest::fling(rex::Vec2 from, rex::Vec2 way) {
+  constexpr float kFar = 2000;  // points: past the edge of any screen
+  down(from);
+  move(from + way * 40);
+  move(from + way * kFar);
+  up(from + way * kFar);
+}
+
+rex::Rect GameTest::visibleArea() const {
+  // The whole design area, grown along one axis to the screen's shape, centred on it.
+  constexpr float kW = 1136, kH = 640;
+  float w = std::max(kW, kH * frame_.width / frame_.height);
+  float h = std::max(kH, kW * frame_.height / frame_.width);
+  return rex::Rect((kW - w) / 2, (kH - h) / 2, w, h);
 }
 
 void GameTest::back() {

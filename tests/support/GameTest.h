@@ -51,6 +51,11 @@ class GameTest : public ::testing::Test {
   // drags, until `done` holds; it stays down where it is then, and that point is returned.
   rex::Vec2 lead(rex::Vec2 from, const std::vector<rex::Vec2>& way,
                  const std::function<bool()>& done);
+  // A finger takes what lies at `from` and throws it along `way`: within one frame it is far
+  // past the screen's edge, and lets go there.
+  void fling(rex::Vec2 from, rex::Vec2 way);
+  // The visible area of the screen the game runs on, in design points.
+  rex::Rect visibleArea() const;
 
   // The running layer's child with that tag, or null.
   rex::Node* tagged(int tag) const;
@@ -70,6 +75,9 @@ class GameTest : public ::testing::Test {
 
   std::unique_ptr<rex::HeadlessHost> host_;
   EventTrail trail_;
+
+ private:
+  rex::Size frame_;  // of the screen booted on, in pixels
 };
 
 }  // namespace gametest

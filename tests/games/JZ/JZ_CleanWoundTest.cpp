@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "GameRegistry.h"
 #include "GameTest.h"
@@ -26,8 +27,9 @@ constexpr int kCompleted = 2;
 
 class CleanWound : public gametest::GameTest {
  protected:
-  void start(uint64_t seed) {
-    boot(*GameRegistry::find(5, 2), Boot{.seed = seed});
+  void start(uint64_t seed) { start(Boot{.seed = seed}); }
+  void start(const Boot& options) {
+    boot(*GameRegistry::find(5, 2), options);
     side = tagged(L::kWoundTag)->position() == kWounds[1] ? 1 : 0;
     held = false;
   }
@@ -234,6 +236,41 @@ TEST_F(CleanWound, TheBandageSnapsOnAMoveOnlyAndTheGameCompletes) {
     wait(2.6);
     EXPECT_EQ(leaveReason(), kCompleted);
     EXPECT_EQ(effects(since, kApplause), 1);
+  }
+}
+
+// The cotton ball and then the bandage, flung hard at every edge and corner on a tablet, a wide
+// screen and a phone, stay where a finger can reach them again.
+TEST_F(CleanWound, TheBodiesFlungHardStayOnTheScreen) {
+  const Vec2 ways[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+  struct Body {
+    int tag;
+    float reach;  // its middle keeps this far from every edge
+  };
+  const Body bodies[] = {{L::kCottonTag, 40}, {L::kBandageTag, 36}};
+  for (Vec2 frame : {Vec2(1024, 768), Vec2(1136, 640), Vec2(2400, 1080)}) {
+    for (const Body& body : bodies) {
+      SCOPED_TRACE(::testing::PrintToString(std::vector<float>{frame.x, frame.y, 1.0f * body.tag}));
+      start(
+          Boot{.frameWidth = static_cast<int>(frame.x), .frameHeight = static_cast<int>(frame.y)});
+      if (body.tag == L::kBandageTag) {
+        cleanTheWound();
+        creamTheWound();
+      }
+      Rect screen = visibleArea();
+      Rect inner(screen.origin + Vec2(body.reach, body.reach),
+                 Size(screen.size.width - 2 * body.reach, screen.size.height - 2 * body.reach));
+      wait(2);
+      for (Vec2 way : ways) {
+        if (!tagged(L::kOutlineTag) && body.tag == L::kBandageTag) break;  // docked in passing
+        if (tagged(L::kTubeTag)) break;                                    // rubbed clean
+        fling(tagged(body.tag)->position(), way);
+        wait(3);
+        Vec2 at = tagged(body.tag)->position();
+        EXPECT_TRUE(inner.containsPoint(at))
+            << "flung (" << way.x << ", " << way.y << ") to " << at.x << ", " << at.y;
+      }
+    }
   }
 }
 

@@ -3,7 +3,6 @@
 // sounds.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -139,34 +138,25 @@ TEST_F(NoseGame, TheSecondPlugCompletesOnce) {
 // Flung hard at every edge and corner, on a tablet, a wide screen and a phone, the balls stay
 // where a finger can reach them again.
 TEST_F(NoseGame, BallsFlungHardStayOnTheScreen) {
-  struct Shape {
-    int w, h;
-  };
-  const Shape shapes[] = {{1024, 768}, {1136, 640}, {2400, 1080}};
   const Vec2 ways[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
-  for (const Shape& shape : shapes) {
-    SCOPED_TRACE(std::to_string(shape.w) + "x" + std::to_string(shape.h));
-    boot(*GameRegistry::find(5, 3), Boot{.frameWidth = shape.w, .frameHeight = shape.h});
-    // The visible area: the whole design area, grown along one axis to the screen's shape.
-    float vw = std::max(1136.0f, 640.0f * shape.w / shape.h);
-    float vh = std::max(640.0f, 1136.0f * shape.h / shape.w);
+  for (Vec2 frame : {Vec2(1024, 768), Vec2(1136, 640), Vec2(2400, 1080)}) {
+    SCOPED_TRACE(::testing::PrintToString(std::vector<float>{frame.x, frame.y}));
+    boot(*GameRegistry::find(5, 3),
+         Boot{.frameWidth = static_cast<int>(frame.x), .frameHeight = static_cast<int>(frame.y)});
     constexpr float kReach = 40;  // a ball's middle keeps this far from every edge
-    Rect inner((1136 - vw) / 2 + kReach, (640 - vh) / 2 + kReach, vw - 2 * kReach, vh - 2 * kReach);
+    Rect screen = visibleArea();
+    Rect inner(screen.origin + Vec2(kReach, kReach),
+               Size(screen.size.width - 2 * kReach, screen.size.height - 2 * kReach));
     wait(2);  // both balls have fallen
     for (Vec2 way : ways) {
       if (plugged(kLeft) && plugged(kRight)) break;  // a fling may plug a ball in passing
       for (int tag : {kLeft, kRight}) {
-        if (plugged(tag)) continue;
-        Vec2 from = ball(tag)->position();
-        down(from);
-        move(from + way * 40);
-        move(from + way * 2000);  // far past the edge, in one frame
-        up(from + way * 2000);
+        if (!plugged(tag)) fling(ball(tag)->position(), way);
       }
       wait(3);  // from the ceiling of a tall screen down to the floor
       for (int tag : {kLeft, kRight}) {
         ASSERT_NE(ball(tag), nullptr);
-        Vec2 at = ball(tag)->position();  // its puffs reach 45 points from the middle
+        Vec2 at = ball(tag)->position();
         EXPECT_TRUE(inner.containsPoint(at)) << "ball " << tag << " flung (" << way.x << ", "
                                              << way.y << ") to " << at.x << ", " << at.y;
       }
