@@ -9,6 +9,7 @@
 #include "core/Application.h"
 #include "core/Director.h"
 #include "io/FileUtils.h"
+#include "io/TextureCache.h"
 #include "render/GLES2Renderer.h"
 
 namespace {
@@ -53,8 +54,13 @@ void NativeGame::attachRendererIfContextCurrent() {
     rex::log("JNI: no OpenGL ES context is current; frames run without drawing");
     return;
   }
-  if (auto renderer = rex::GLES2Renderer::create())
+  if (auto renderer = rex::GLES2Renderer::create()) {
+    // Pictures decode on a worker while screens change, and a frame draws what is ready: a
+    // phone host shows every frame it asks for, so frames are never held.
+    renderer->setWaitForTextures(false);
+    rex::TextureCache::instance().setDecodeAhead(true);
     rex::Director::instance().setRenderer(std::move(renderer));
+  }
 }
 
 void NativeGame::render() {

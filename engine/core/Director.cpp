@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "core/GLView.h"
 #include "core/TransitionScene.h"
+#include "io/TextureCache.h"
 
 namespace rex {
 
@@ -92,6 +93,7 @@ void Director::setScene(RefPtr<Scene> next) {
   }
   RefPtr<Scene> old = std::move(running_);
   running_ = next;
+  const uint64_t purges = TextureCache::instance().purgeCount();
   if (old) {
     old->onExitTransitionDidStart();
     old->onExit();
@@ -100,6 +102,15 @@ void Director::setScene(RefPtr<Scene> next) {
   next->onEnter();
   next->onEnterTransitionDidFinish();
   notify(next.get(), nullptr);
+  TextureCache::instance().forgetRecentTextures();
+  old = nullptr;
+  purgeAgainIfAskedSince(purges);
+}
+
+void Director::purgeAgainIfAskedSince(uint64_t purges) {
+  // A screen that dropped unused textures as it left still held its own then; now it is gone.
+  if (TextureCache::instance().purgeCount() != purges)
+    TextureCache::instance().removeUnusedTextures();
 }
 
 void Director::startTransition(RefPtr<Scene> scene, TransitionScene* transition) {
@@ -115,6 +126,8 @@ void Director::startTransition(RefPtr<Scene> scene, TransitionScene* transition)
   if (out) out->onExitTransitionDidStart();
   transition->onEnter();
   in->onEnter();
+  // The new screen has taken back what it shows of the pictures kept from the last one.
+  TextureCache::instance().forgetRecentTextures();
   input_.setTouchEnabled(false);
   notify(in.get(), transition);
 }
@@ -126,6 +139,7 @@ void Director::finishTransition() {
   RefPtr<Scene> out(transition->outScene());
   transition_ = nullptr;
   running_ = in;
+  const uint64_t purges = TextureCache::instance().purgeCount();
   if (out) {
     out->onExit();
     out->cleanup();
@@ -134,6 +148,9 @@ void Director::finishTransition() {
   transition->cleanup();
   transition->releaseScenes();
   in->onEnterTransitionDidFinish();
+  out = nullptr;
+  keep = nullptr;
+  purgeAgainIfAskedSince(purges);
 }
 
 void Director::notify(Scene* scene, TransitionScene* transition) {

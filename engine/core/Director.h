@@ -106,6 +106,7 @@ class Director {
   void setScene(RefPtr<Scene> next);
   void startTransition(RefPtr<Scene> scene, TransitionScene* transition);
   void finishTransition();
+  void purgeAgainIfAskedSince(uint64_t purges);
   void tearDownScenes();
   void notify(Scene* scene, TransitionScene* transition);
 

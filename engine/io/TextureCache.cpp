@@ -13,6 +13,10 @@ TextureCache& TextureCache::instance() {
 
 RefPtr<Texture2D> TextureCache::addImage(const std::string& name) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+  if (RefPtr<Texture2D> kept = takeRecent(name)) {
+    textures_.emplace(name, kept);
+    return kept;
+  }
   std::string path = FileUtils::instance().fullPathForFilename(name);
   if (path.empty()) {
     log("TEXTURE: cannot load %s", name.c_str());
@@ -25,6 +29,7 @@ RefPtr<Texture2D> TextureCache::addImage(const std::string& name) {
     return nullptr;
   }
   tex->setName(name);
+  if (decodeAhead_) tex->decodeAhead();
   textures_.emplace(name, tex);
   return tex;
 }
@@ -35,15 +40,55 @@ RefPtr<Texture2D> TextureCache::textureForName(const std::string& name) const {
 }
 
 void TextureCache::removeUnusedTextures() {
-  std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+  ++purges_;
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second->referenceCount() == 1) {
+      keepRecent(std::move(it->second));
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void TextureCache::removeTextureForName(const std::string& name) {
   textures_.erase(name);
+  takeRecent(name);
 }
 
 void TextureCache::removeAllTextures() {
   textures_.clear();
+  forgetRecentTextures();
+}
+
+void TextureCache::forgetRecentTextures() {
+  recent_.clear();
+  recentBytes_ = 0;
+}
+
+RefPtr<Texture2D> TextureCache::takeRecent(const std::string& name) {
+  for (auto it = recent_.begin(); it != recent_.end(); ++it) {
+    if ((*it)->name() != name) continue;
+    RefPtr<Texture2D> texture = std::move(*it);
+    recentBytes_ -= texture->imageBytes();
+    recent_.erase(it);
+    return texture;
+  }
+  return nullptr;
+}
+
+void TextureCache::keepRecent(RefPtr<Texture2D> texture) {
+  // Only pictures that are decoded or on the GPU are worth keeping: anything else costs a
+  // decode either way.
+  if (!texture->isDecoded() && !texture->gpuHandle()) return;
+  size_t bytes = texture->imageBytes();
+  if (bytes > kRecentBytes) return;
+  recentBytes_ += bytes;
+  recent_.push_front(std::move(texture));
+  while (recentBytes_ > kRecentBytes) {
+    recentBytes_ -= recent_.back()->imageBytes();
+    recent_.pop_back();
+  }
 }
 
 }  // namespace rex

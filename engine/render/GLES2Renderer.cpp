@@ -19,6 +19,11 @@ namespace {
 constexpr size_t kMaxQuadsPerCall = 16384;
 constexpr unsigned kNoTexture = ~0u;  // forces the next bind after state may have changed
 constexpr GLuint kPositionAttrib = 0, kTexCoordAttrib = 1, kColorAttrib = 2;
+// Bytes of pictures one frame uploads while it does not wait for textures (one is always taken):
+// a full-screen picture and then some, a couple of milliseconds even on a software renderer.
+constexpr size_t kUploadBytesPerFrame = size_t(8) << 20;
+// A frame missing a picture is held at most this many frames in a row, then drawn without it.
+constexpr int kMostHeldFrames = 10;
 
 static_assert(sizeof(Vertex) == 20 && sizeof(Quad) == 4 * sizeof(Vertex));
 
@@ -201,6 +206,7 @@ void GLES2Renderer::bindPipeline() {
   REX_GL(glDisable(GL_CULL_FACE));
   REX_GL(glDisable(GL_SCISSOR_TEST));
   REX_GL(glEnable(GL_BLEND));
+  blending_ = true;
   REX_GL(glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA));
   blend_ = Blend::Straight;
   REX_GL(glActiveTexture(GL_TEXTURE0));
@@ -230,12 +236,41 @@ void GLES2Renderer::beginFrame(int framebufferWidth, int framebufferHeight, Rect
   REX_GL(glUniform4f(transformLocation_, sx, sy, -1.0f - visible.minX() * sx,
                      -1.0f - visible.minY() * sy));
   REX_GL(glViewport(0, 0, width_, height_));
-  REX_GL(glClearColor(clearColor_.r / 255.0f, clearColor_.g / 255.0f, clearColor_.b / 255.0f,
-                      clearColor_.a / 255.0f));
-  REX_GL(glClear(GL_COLOR_BUFFER_BIT));
+  clearPending_ = true;
+  frameHeld_ = false;
+  uploadedBytes_ = 0;
   drawCalls_ = 0;
   inFrame_ = true;
   frameDone_ = false;
+}
+
+void GLES2Renderer::clearIfPending(const DrawList& list) {
+  if (!clearPending_) return;
+  clearPending_ = false;
+  if (coversFrame(list, 0)) return;  // a full-screen opaque picture paints every pixel anyway
+  REX_GL(glClearColor(clearColor_.r / 255.0f, clearColor_.g / 255.0f, clearColor_.b / 255.0f,
+                      clearColor_.a / 255.0f));
+  REX_GL(glClear(GL_COLOR_BUFFER_BIT));
+}
+
+bool GLES2Renderer::prepareTextures(const DrawList& list) {
+  bool complete = true;
+  for (auto& c : list.commands())
+    if (c.kind == DrawCommand::Kind::Quads && c.texture && !prepare(*c.texture)) complete = false;
+  return complete;
+}
+
+bool GLES2Renderer::prepare(Texture2D& texture) {
+  auto* handle = dynamic_cast<GLTextureHandle*>(texture.gpuHandle());
+  if (handle && handle->store.lock() == store_) return true;
+  if (!waitForTextures_) {
+    if (texture.decodePending()) return false;
+    size_t bytes = texture.imageBytes();
+    if (uploadedBytes_ > 0 && uploadedBytes_ + bytes > kUploadBytesPerFrame) return false;
+  }
+  uploadedBytes_ += texture.imageBytes();
+  upload(texture);
+  return true;
 }
 
 void GLES2Renderer::draw(const DrawList& list) {
@@ -243,6 +278,14 @@ void GLES2Renderer::draw(const DrawList& list) {
     if (isReady()) logAssert("GLES2Renderer::draw outside beginFrame/endFrame");
     return;
   }
+  if (frameHeld_) return;
+  if (!prepareTextures(list) && mayHoldFrames_ && heldFrames_ < kMostHeldFrames) {
+    ++heldFrames_;
+    frameHeld_ = true;
+    return;
+  }
+  heldFrames_ = 0;
+  clearIfPending(list);
   // Every quad of the list and one per composited section go up in one buffer.
   composites_.clear();
   for (auto& c : list.commands())
@@ -265,6 +308,7 @@ void GLES2Renderer::draw(const DrawList& list) {
     size_t depth = open.back();
     open.pop_back();
     bindFramebuffer(open.empty() ? frameFbo_ : targets_[open.back()].fbo);
+    setBlending(true);
     setBlend(Blend::Premultiplied);
     bindTexture(targets_[depth].texture);
     drawQuads(nextComposite++, 1);
@@ -273,14 +317,20 @@ void GLES2Renderer::draw(const DrawList& list) {
   for (auto& c : list.commands()) {
     switch (c.kind) {
       case DrawCommand::Kind::Quads:
-        bindTexture(textureFor(c.texture));
-        drawQuads(c.first, c.count);
+        if (unsigned name = textureFor(c.texture)) {
+          setBlending(!drawsOpaque(list, c));
+          bindTexture(name);
+          drawQuads(c.first, c.count);
+        }
         break;
       case DrawCommand::Kind::BeginOffscreen: {
         size_t depth = open.size();
         bindFramebuffer(targetAt(depth).fbo);
-        REX_GL(glClearColor(0, 0, 0, 0));
-        REX_GL(glClear(GL_COLOR_BUFFER_BIT));
+        // The section's first picture may paint all of it opaque: then nothing needs clearing.
+        if (!coversFrame(list, size_t(&c - list.commands().data()) + 1)) {
+          REX_GL(glClearColor(0, 0, 0, 0));
+          REX_GL(glClear(GL_COLOR_BUFFER_BIT));
+        }
         open.push_back(depth);
         break;
       }
@@ -295,6 +345,7 @@ void GLES2Renderer::draw(const DrawList& list) {
 
 void GLES2Renderer::endFrame() {
   if (!inFrame_) return;
+  if (!frameHeld_) clearIfPending({});  // a frame with nothing drawn is still cleared
   bindFramebuffer(frameFbo_);
   inFrame_ = false;
   frameDone_ = true;
@@ -320,11 +371,10 @@ bool GLES2Renderer::readPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
   return true;
 }
 
-unsigned GLES2Renderer::textureFor(Texture2D* texture) {
+unsigned GLES2Renderer::textureFor(Texture2D* texture) const {
   if (!texture) return white_;
   auto* handle = dynamic_cast<GLTextureHandle*>(texture->gpuHandle());
-  if (handle && handle->store.lock() == store_) return handle->name;
-  return upload(*texture);
+  return handle && handle->store.lock() == store_ ? handle->name : 0;
 }
 
 unsigned GLES2Renderer::upload(Texture2D& texture) {
@@ -336,6 +386,41 @@ unsigned GLES2Renderer::upload(Texture2D& texture) {
   store_->live.insert(name);
   texture.setGpuHandle(std::make_unique<GLTextureHandle>(name, store_));
   return name;
+}
+
+bool GLES2Renderer::drawsOpaque(const DrawList& list, const DrawCommand& c) const {
+  if (c.kind != DrawCommand::Kind::Quads) return false;
+  if (c.texture && (!c.texture->isOpaque() || !textureFor(c.texture))) return false;
+  const Quad* q = list.quads().data() + c.first;
+  for (size_t i = 0; i < c.count; ++i, ++q)
+    if ((q->bl.a & q->br.a & q->tl.a & q->tr.a) != 255) return false;
+  return true;
+}
+
+bool GLES2Renderer::coversFrame(const DrawList& list, size_t command) const {
+  if (command >= list.commands().size() || !drawsOpaque(list, list.commands()[command]))
+    return false;
+  const DrawCommand& c = list.commands()[command];
+  const Quad* q = list.quads().data() + c.first;
+  for (size_t i = 0; i < c.count; ++i, ++q) {
+    bool upright =
+        q->bl.x == q->tl.x && q->br.x == q->tr.x && q->bl.y == q->br.y && q->tl.y == q->tr.y;
+    if (upright && std::min(q->bl.x, q->br.x) <= visible_.minX() &&
+        std::max(q->bl.x, q->br.x) >= visible_.maxX() &&
+        std::min(q->bl.y, q->tl.y) <= visible_.minY() &&
+        std::max(q->bl.y, q->tl.y) >= visible_.maxY())
+      return true;
+  }
+  return false;
+}
+
+void GLES2Renderer::setBlending(bool on) {
+  if (on == blending_) return;
+  if (on)
+    REX_GL(glEnable(GL_BLEND));
+  else
+    REX_GL(glDisable(GL_BLEND));
+  blending_ = on;
 }
 
 void GLES2Renderer::bindTexture(unsigned name) {

@@ -50,7 +50,19 @@ class GLES2Renderer : public Renderer {
   bool buildPipeline();
   void bindPipeline();
   void releaseDeadTextures();
-  unsigned textureFor(Texture2D* texture);
+  // Uploads what the list needs, as far as the frame's budget goes; false when a picture is
+  // missing (still decoding, or over the budget) for this frame.
+  bool prepareTextures(const DrawList& list);
+  bool prepare(Texture2D& texture);
+  // Clears the frame unless the list's first command paints every pixel of it opaque.
+  void clearIfPending(const DrawList& list);
+  // The command paints only fully opaque pixels (no blending needed).
+  bool drawsOpaque(const DrawList& list, const DrawCommand& command) const;
+  // The command at that index paints the whole visible rectangle opaque.
+  bool coversFrame(const DrawList& list, size_t command) const;
+  void setBlending(bool on);
+  // The GL texture to draw with: 0 for a picture not ready this frame.
+  unsigned textureFor(Texture2D* texture) const;
   unsigned upload(Texture2D& texture);
   void bindTexture(unsigned name);
   void setBlend(Blend blend);
@@ -73,6 +85,9 @@ class GLES2Renderer : public Renderer {
   unsigned frameFbo_ = 0;  // the framebuffer bound at beginFrame
   bool inFrame_ = false;
   bool frameDone_ = false;
+  bool clearPending_ = false;  // the frame is cleared when its first draw begins
+  int heldFrames_ = 0;         // frames held in a row
+  size_t uploadedBytes_ = 0;   // this frame
   size_t drawCalls_ = 0;
   std::vector<RenderTarget> targets_;  // one per nesting depth, kept between frames
   std::vector<Quad> composites_;
@@ -81,6 +96,7 @@ class GLES2Renderer : public Renderer {
   unsigned boundTexture_ = 0;
   unsigned boundFbo_ = 0;
   Blend blend_ = Blend::Straight;
+  bool blending_ = true;
 };
 
 }  // namespace rex

@@ -33,8 +33,24 @@ class Renderer {
   void setClearColor(Color4B c) { clearColor_ = c; }
   Color4B clearColor() const { return clearColor_; }
 
+  // Pictures still decoding ahead (see Texture2D::decodeAhead). Waiting (the default) draws every
+  // frame whole, waiting for them: what screenshots and tests need, the same frame on every run.
+  // Not waiting, a frame uploads a bounded amount and draws nothing of a picture that is not
+  // ready, so the frame thread never stalls on a decode.
+  void setWaitForTextures(bool wait) { waitForTextures_ = wait; }
+  bool waitsForTextures() const { return waitForTextures_; }
+  // A host whose last frame stays on screen when it shows no new one (a window left unswapped, an
+  // off-screen framebuffer) lets the renderer hold a frame that misses a picture, for a few frames
+  // at most, rather than show it incomplete (a screen appearing with holes for a frame).
+  void setMayHoldFrames(bool may) { mayHoldFrames_ = may; }
+  // The last frame drew nothing: the host must keep showing the one before.
+  bool frameHeld() const { return frameHeld_; }
+
  protected:
   Color4B clearColor_{0, 0, 0, 255};
+  bool waitForTextures_ = true;
+  bool mayHoldFrames_ = false;
+  bool frameHeld_ = false;
 };
 
 }  // namespace rex

@@ -3,8 +3,6 @@
 
 #include <stb/stb_image.h>
 
-#include <chrono>
-
 #include "base/Log.h"
 #include "render/TextureMemory.h"
 
@@ -32,6 +30,7 @@ Texture2D::Texture2D(int w, int h, std::string name, std::string path)
 
 // Out of line so that the GPU handle (the renderer's type) is destroyed from here.
 Texture2D::~Texture2D() {
+  if (job_) TextureDecoder::instance().cancel(*job_);
   size_t before = heldBytes();
   pixels_ = {};
   decoded_ = false;
@@ -82,6 +81,7 @@ RefPtr<Texture2D> Texture2D::createWithPixels(int w, int h, std::vector<uint8_t>
     return nullptr;
   }
   RefPtr<Texture2D> t(new Texture2D(w, h, std::move(name), {}));
+  t->opaque_ = DecodedImage::allOpaque(rgba);
   t->pixels_ = std::move(rgba);
   t->decoded_ = true;
   t->accountChange(0);
@@ -92,25 +92,28 @@ const std::vector<uint8_t>& Texture2D::pixels() {
   if (decoded_) return pixels_;
   size_t before = heldBytes();
   decoded_ = true;
-  size_t bytes = imageBytes();
-  int w = 0, h = 0, channels = 0;
-  auto start = std::chrono::steady_clock::now();
-  stbi_uc* data = stbi_load(path_.c_str(), &w, &h, &channels, 4);
-  TextureMemory::addDecode(
-      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
-          .count(),
-      false);
-  if (data && w == width_ && h == height_) {
-    pixels_.assign(data, data + bytes);
+  DecodedImage image = job_ ? TextureDecoder::instance().take(*job_)
+                            : TextureDecoder::decodeFile(path_, width_, height_, false);
+  job_.reset();
+  if (image.ok) {
+    pixels_ = std::move(image.pixels);
+    opaque_ = image.opaque;
   } else {
     // The file changed or is damaged past its header: show nothing rather than garbage.
-    const char* reason = data ? "size changed" : stbi_failure_reason();
-    log("TEXTURE: cannot decode %s: %s", name_.c_str(), reason ? reason : "unreadable");
-    pixels_.assign(bytes, 0);
+    log("TEXTURE: cannot decode %s: %s", name_.c_str(), image.why.c_str());
+    pixels_.assign(imageBytes(), 0);
   }
-  stbi_image_free(data);
   accountChange(before);
   return pixels_;
+}
+
+void Texture2D::decodeAhead() {
+  if (path_.empty() || decoded_ || gpu_ || job_) return;
+  job_ = TextureDecoder::instance().start(path_, width_, height_);
+}
+
+bool Texture2D::decodePending() const {
+  return job_ && !TextureDecoder::instance().isDone(*job_);
 }
 
 void Texture2D::dropDecodedPixels() {

@@ -9,6 +9,7 @@
 #include "base/Geometry.h"
 #include "base/Ref.h"
 #include "base/RefPtr.h"
+#include "render/TextureDecoder.h"
 
 namespace rex {
 
@@ -51,6 +52,13 @@ class Texture2D : public Ref {
   // of the announced size and one log line.
   const std::vector<uint8_t>& pixels();
   bool isDecoded() const { return decoded_; }
+  // Starts decoding a file-backed texture on the decoder's worker, so that pixels() later finds
+  // it done (no-op when it is decoded, on the GPU or already being decoded).
+  void decodeAhead();
+  // Decoding ahead and not finished yet: pixels() would wait for it now.
+  bool decodePending() const;
+  // Every pixel is fully opaque (known once decoded; false before): drawn without blending.
+  bool isOpaque() const { return opaque_; }
   // Frees the decoded pixels of a file-backed texture (a later read decodes again); a texture
   // made from pixels keeps them, having no other copy.
   void dropDecodedPixels();
@@ -79,6 +87,8 @@ class Texture2D : public Ref {
   std::string path_;  // empty for a texture made from pixels
   std::vector<uint8_t> pixels_;
   bool decoded_ = false;
+  bool opaque_ = false;
+  std::shared_ptr<TextureDecoder::Job> job_;  // while decoding ahead
   std::unique_ptr<GpuHandle> gpu_;
 };
 

@@ -134,6 +134,11 @@ bool DesktopHost::installSeams() {
     std::fprintf(stderr, "rexclinic: OpenGL ES 2 is there but refused the game's shaders.\n");
     return false;
   }
+  // Pictures decode on a worker while screens change; a frame missing one keeps the last frame
+  // in the window (no swap) for a few frames rather than show holes.
+  renderer->setWaitForTextures(false);
+  renderer->setMayHoldFrames(true);
+  TextureCache::instance().setDecodeAhead(true);
   director.setRenderer(std::move(renderer));
   return true;
 }
@@ -158,7 +163,7 @@ void DesktopHost::loop() {
     double dt = std::min((now - last) / ticksPerSecond, kLongestFrameSeconds);
     last = now;
     director.mainLoop(static_cast<float>(dt));
-    SDL_GL_SwapWindow(window_);
+    if (!director.renderer() || !director.renderer()->frameHeld()) SDL_GL_SwapWindow(window_);
 
     // Vsync may be off or faster than the game's frame: wait out the rest of the interval.
     double spent = (SDL_GetPerformanceCounter() - last) / ticksPerSecond;
@@ -240,6 +245,7 @@ void DesktopHost::shutDown() {
     // Textures hold GPU copies: free them while the context that made them is current.
     SpriteFrameCache::instance().removeUnusedSpriteFrames();
     TextureCache::instance().removeAllTextures();
+    TextureCache::instance().setDecodeAhead(false);
     AudioEngine::instance().setBackend(std::make_unique<NullAudioBackend>());
     setHostServices(nullptr);
     view_.reset();

@@ -60,6 +60,7 @@ void FrameProfiler::add(FrameSample sample) {
   s.gl.push_back(sample.glMs);
   s.finish.push_back(sample.finishMs);
   s.decodeMs += sample.decodeMs;
+  s.held += sample.held ? 1 : 0;
   s.drawCallsMax = std::max(s.drawCallsMax, sample.drawCalls);
   s.texturesMax = std::max(s.texturesMax, sample.textures);
   s.textureBytesMax = std::max(s.textureBytesMax, sample.textureBytes);
@@ -84,6 +85,7 @@ nlohmann::json FrameProfiler::toJson() const {
   for (const Section& s : sections_) {
     sections.push_back({{"where", s.where},
                         {"frames", s.total.size()},
+                        {"frames_held", s.held},
                         {"frame_ms", spread(s.total)},
                         {"logic_ms", spread(s.logic)},
                         {"draw_list_ms", spread(s.drawList)},
@@ -105,17 +107,18 @@ nlohmann::json FrameProfiler::toJson() const {
 std::string FrameProfiler::table() const {
   std::string out;
   char line[512];
-  std::snprintf(line, sizeof line, "%-52s %6s %7s %7s %7s %6s %6s %6s %6s %5s %4s %6s %8s\n",
-                "where", "frames", "p50", "p99", "max", "logic", "list", "gl", "finish", "calls",
-                "tex", "MB", "decode");
+  std::snprintf(line, sizeof line, "%-52s %6s %4s %7s %7s %7s %6s %6s %6s %6s %5s %4s %6s %8s\n",
+                "where", "frames", "held", "p50", "p99", "max", "logic", "list", "gl", "finish",
+                "calls", "tex", "MB", "decode");
   out += line;
   for (const Section& s : sections_) {
-    std::snprintf(line, sizeof line,
-                  "%-52.52s %6zu %7.2f %7.2f %7.2f %6.2f %6.2f %6.2f %6.2f %5zu %4zu %6.1f %8.1f\n",
-                  s.where.c_str(), s.total.size(), percentile(s.total, 0.5),
-                  percentile(s.total, 0.99), largest(s.total), percentile(s.logic, 0.99),
-                  percentile(s.drawList, 0.99), percentile(s.gl, 0.99), percentile(s.finish, 0.99),
-                  s.drawCallsMax, s.texturesMax, megabytes(s.textureBytesMax), s.decodeMs);
+    std::snprintf(
+        line, sizeof line,
+        "%-52.52s %6zu %4zu %7.2f %7.2f %7.2f %6.2f %6.2f %6.2f %6.2f %5zu %4zu %6.1f %8.1f\n",
+        s.where.c_str(), s.total.size(), s.held, percentile(s.total, 0.5),
+        percentile(s.total, 0.99), largest(s.total), percentile(s.logic, 0.99),
+        percentile(s.drawList, 0.99), percentile(s.gl, 0.99), percentile(s.finish, 0.99),
+        s.drawCallsMax, s.texturesMax, megabytes(s.textureBytesMax), s.decodeMs);
     out += line;
   }
   std::snprintf(line, sizeof line,
@@ -125,7 +128,8 @@ std::string FrameProfiler::table() const {
                 megabytes(textureBytesPeak_), frames_);
   out += line;
   out +=
-      "(p50/p99/max: whole frame; logic, list, gl, finish: p99; MB: texture memory at most; "
+      "(held: frames that kept the last one, a picture not being ready; p50/p99/max: whole frame; "
+      "logic, list, gl, finish: p99; MB: texture memory at most; "
       "decode: ms spent decoding images on the frame thread)\n";
   return out;
 }

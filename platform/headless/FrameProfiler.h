@@ -19,6 +19,7 @@ struct FrameSample {
   double finishMs = 0;    // waiting for the GPU to finish the frame
   double decodeMs = 0;    // image decoding done on the frame thread in this frame
   size_t drawCalls = 0;
+  bool held = false;        // nothing drawn: a picture was not ready, the last frame stayed
   size_t textures = 0;      // textures alive after the frame
   size_t textureBytes = 0;  // their decoded and GPU bytes
   double totalMs() const { return logicMs + drawListMs + glMs + finishMs; }
@@ -51,6 +52,7 @@ class FrameProfiler {
     std::vector<double> total, logic, drawList, gl, finish;
     double decodeMs = 0;
     double workerDecodeMs = 0;
+    size_t held = 0;
     size_t drawCallsMax = 0, texturesMax = 0, textureBytesMax = 0;
   };
   Section& sectionFor(const std::string& where);

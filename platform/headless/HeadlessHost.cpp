@@ -33,6 +33,7 @@
 #include "render/GLES2Renderer.h"
 #include "render/OffscreenContext.h"
 #include "render/PngWriter.h"
+#include "render/TextureDecoder.h"
 #include "render/TextureMemory.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
@@ -144,8 +145,11 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
     events_.add({{"kind", "userdefault"}, {"key", key}, {"value", value}});
   });
 
-  if (options_.profile || !options_.profilePath.empty())
+  if (options_.profile || !options_.profilePath.empty()) {
     profiler_ = std::make_unique<FrameProfiler>();
+    // Profiled frames are drawn as a device draws them: pictures decode on the worker.
+    TextureCache::instance().setDecodeAhead(true);
+  }
   workerDecodeNs_ = TextureMemory::snapshot().workerDecodeNs;
 
   Director& director = Director::instance();
@@ -187,6 +191,7 @@ HeadlessHost::~HeadlessHost() {
   // Textures hold their GPU copies: free them while the renderer that made them still exists.
   SpriteFrameCache::instance().removeUnusedSpriteFrames();
   TextureCache::instance().removeAllTextures();
+  TextureCache::instance().setDecodeAhead(false);
   if (offscreen_ && offscreen_->makeCurrent()) renderer_.reset();
   renderer_.reset();
   offscreen_.reset();
@@ -207,7 +212,7 @@ void HeadlessHost::frames(int n) {
     Director::instance().mainLoop(static_cast<float>(kFrameSeconds));
     double logicMs = millisecondsSince(start);
     flushAudio();
-    if (profiler_) profileFrame(logicMs);
+    if (profiler_) profileFrame(start, logicMs);
   }
 }
 
@@ -218,7 +223,7 @@ std::string HeadlessHost::frameWhere() const {
          change->transitionName() + ")";
 }
 
-void HeadlessHost::profileFrame(double logicMs) {
+void HeadlessHost::profileFrame(std::chrono::steady_clock::time_point frameStart, double logicMs) {
   std::string why;
   if (!ensureRenderer(&why) || !offscreen_->makeCurrent()) {
     log("HEADLESS: frames cannot be profiled: %s",
@@ -232,6 +237,9 @@ void HeadlessHost::profileFrame(double logicMs) {
   sample.logicMs = logicMs;
   const int64_t decodedBefore = TextureMemory::snapshot().frameThreadDecodeNs;
 
+  // As a device: what is still decoding is not waited for, a frame missing it is held.
+  renderer_->setWaitForTextures(false);
+  renderer_->setMayHoldFrames(true);
   auto start = Stopwatch::now();
   DrawList list;
   Director::instance().buildDrawList(list);
@@ -248,11 +256,23 @@ void HeadlessHost::profileFrame(double logicMs) {
   TextureMemory::Snapshot after = TextureMemory::snapshot();
   sample.decodeMs = double(after.frameThreadDecodeNs - decodedBefore) / 1e6;
   sample.drawCalls = renderer_->drawCalls();
+  sample.held = renderer_->frameHeld();
   sample.textures = after.textures;
   sample.textureBytes = after.bytes;
   profiler_->add(std::move(sample));
   profiler_->addWorkerDecode(double(after.workerDecodeNs - workerDecodeNs_) / 1e6);
   workerDecodeNs_ = after.workerDecodeNs;
+  idleUntilFrameEnds(frameStart);
+}
+
+// A device shows a frame every 1/60 s and idles for the rest of it while the worker decodes;
+// headless frames run back to back, so the worker is given that idle time here (only while it
+// has work: an idle worker costs the run nothing).
+void HeadlessHost::idleUntilFrameEnds(std::chrono::steady_clock::time_point frameStart) {
+  auto frameEnd = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                   std::chrono::duration<double>(kFrameSeconds));
+  auto left = frameEnd - Stopwatch::now();
+  if (left > left.zero()) TextureDecoder::instance().waitUntilIdleFor(left);
 }
 
 void HeadlessHost::writeProfile() {
@@ -402,6 +422,8 @@ bool HeadlessHost::renderFrame(std::vector<uint8_t>& rgba, int& w, int& h, std::
     if (error) *error = "the off-screen context cannot be made current";
     return false;
   }
+  // A screenshot is the same on every run: it waits for every picture still decoding.
+  renderer_->setWaitForTextures(true);
   DrawList list;
   Director::instance().buildDrawList(list);
   renderer_->beginFrame(options_.frameWidth, options_.frameHeight, view_->frameRectInPoints());

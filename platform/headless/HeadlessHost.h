@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -126,7 +127,8 @@ class HeadlessHost {
   void flushAudio();
   bool ensureRenderer(std::string* error);
   // Draws the frame just run and adds what it cost to the profile.
-  void profileFrame(double logicMs);
+  void profileFrame(std::chrono::steady_clock::time_point frameStart, double logicMs);
+  void idleUntilFrameEnds(std::chrono::steady_clock::time_point frameStart);
   // The screen, or "From -> To (Transition)" while a scene change runs.
   std::string frameWhere() const;
   void writeProfile();

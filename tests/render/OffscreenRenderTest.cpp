@@ -159,6 +159,77 @@ TEST_F(OffscreenRenderTest, NestedSectionsCompoundTheirOpacities) {
   expectNear(at(30, 60), {0, 0, 64, 255}, "cleared");
 }
 
+// Full-screen pictures skip the clear and opaque ones the blending: the pixels must be exactly
+// what clearing and blending would give, and anything not fully opaque still blends.
+TEST_F(OffscreenRenderTest, OpaquePicturesOverTheWholeFrameLookAsIfClearedAndBlended) {
+  auto opaque = Texture2D::createWithPixels(2, 2, std::vector<uint8_t>(16, 255), "white");
+  std::vector<uint8_t> seeThrough(16, 255);
+  seeThrough[3] = 100;  // one pixel not opaque
+  auto partly = Texture2D::createWithPixels(2, 2, seeThrough, "partly");
+  const Rect whole = kVisible, wider(0, 0, 200, 200), short_(10, 20, 128, 90);
+  struct Case {
+    const char* what;
+    Texture2D* texture;
+    Rect r;
+    Color4B tint;
+    Color4B expected;  // at the top-right of the frame
+  };
+  const Case cases[] = {
+      {"opaque picture over the frame", opaque.get(), whole, {0, 255, 0, 255}, {0, 255, 0, 255}},
+      {"opaque picture beyond the frame", opaque.get(), wider, {0, 255, 0, 255}, {0, 255, 0, 255}},
+      {"a picture short of the frame leaves the clear colour",
+       opaque.get(),
+       short_,
+       {0, 255, 0, 255},
+       {0, 0, 64, 255}},
+      {"faded opaque picture blends over the clear colour",
+       opaque.get(),
+       whole,
+       {0, 255, 0, 128},
+       {0, 128, 32, 255}},
+      {"solid colour over the frame", nullptr, whole, {255, 0, 0, 255}, {255, 0, 0, 255}},
+      {"see-through solid colour blends", nullptr, whole, {255, 0, 0, 128}, {128, 0, 32, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The frame before leaves yellow behind: only a real clear or a covering picture hides it.
+    DrawList before;
+    before.addQuad(nullptr, quad(wider, {255, 255, 0, 255}));
+    render(before);
+    DrawList list;
+    list.addQuad(c.texture, quad(c.r, c.tint));
+    render(list);
+    expectNear(at(130, 110), c.expected, c.what);
+  }
+  // A picture with one see-through pixel is blended: that pixel shows the clear colour through.
+  DrawList list;
+  list.addQuad(partly.get(), quad(whole, {255, 255, 255, 255}, {0, 0, 0.5f, 0.5f}));
+  render(list);
+  expectNear(at(20, 110), {100, 100, 138, 255}, "see-through pixel of a full-screen picture");
+}
+
+TEST_F(OffscreenRenderTest, ACrossFadeOfTwoFullScreenPicturesMixesThem) {
+  auto red = Texture2D::createWithPixels(1, 1, {255, 0, 0, 255}, "red");
+  auto green = Texture2D::createWithPixels(1, 1, {0, 255, 0, 255}, "green");
+  for (uint8_t outOpacity : {uint8_t(255), uint8_t(128), uint8_t(1)}) {
+    SCOPED_TRACE(int(outOpacity));
+    DrawList before;
+    before.addQuad(nullptr, quad(kVisible, {255, 255, 0, 255}));
+    render(before);
+    DrawList list;
+    list.addQuad(red.get(), quad(kVisible, {255, 255, 255, 255}));
+    list.beginOffscreen();
+    list.addQuad(green.get(), quad(kVisible, {255, 255, 255, 255}));
+    list.addQuad(nullptr, quad({10, 20, 32, 32}, {0, 0, 255, 128}));
+    list.endOffscreen(outOpacity);
+    render(list);
+    int o = outOpacity;
+    expectNear(at(130, 110), {uint8_t(255 - o), uint8_t(o), 0, 255}, "green over red");
+    expectNear(at(20, 30), {uint8_t(255 - o), uint8_t(o / 2), uint8_t(o / 2), 255},
+               "half blue on green over red");
+  }
+}
+
 TEST_F(OffscreenRenderTest, ADestroyedTextureGivesItsGLTextureBack) {
   auto tex = quadrants();
   DrawList list;
