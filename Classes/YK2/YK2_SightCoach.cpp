@@ -11,7 +11,6 @@ namespace {
 constexpr const char* kPointerPrefix = "YK2_sight_action";
 constexpr const char* kChartPrefix = "YK2_sight_sheet";
 constexpr const char* kCardPrefix = "YK2_sight_obj";
-constexpr int kGuessingChart = 2;
 
 bool startsWith(const std::string& s, const std::string& prefix) {
   return s.rfind(prefix, 0) == 0;
@@ -36,10 +35,7 @@ std::optional<Gesture> YK2_SightCoach::next(const Sight& s) {
   if (key_.empty()) key_ = PlistReader::dictionaryFromFile("YK2_sight_Info.plist");
   const Value* card = key_.find(chart + "." + place);
   if (!card) return std::nullopt;
-  int answer = card->asInt();
-  if (std::stoi(chart) == kGuessingChart) answer = answer % 5 + 1;
-
-  std::string image = kCardPrefix + chart + "." + std::to_string(answer) + ".png";
+  std::string image = kCardPrefix + chart + "." + std::to_string(card->asInt()) + ".png";
   std::optional<Thing> target = s.find(image);
   if (!target || !target->settled()) return std::nullopt;
   return Gesture::tap(target->centre());

@@ -221,18 +221,49 @@ TEST_F(SightTest, DuringThePauseOnlyTheBackKeyLeavesAndTheTestDoesNotCompleteBeh
   EXPECT_EQ(scenes(since), std::vector<std::string>{"YK_MainLayer"});
 }
 
-TEST_F(SightTest, TheCoachReachesBothEndsOfTheTest) {
-  // The first chart is read to the end of row 5; on the second the coach misses three times.
+TEST_F(SightTest, TheCoachTapsTheRightCardForEverySymbolAndReadsEitherChartToTheEnd) {
+  // The hint hand plays what the coach answers: a child who waits must be shown a right card.
   for (int chart : {1, 2}) {
     SCOPED_TRACE("chart " + std::to_string(chart));
     bootWith(chart);
     size_t since = mark();
     YK2_SightCoach coach;
-    playByCoach(coach);
+    for (int frame = 0; frame < 60 * 20 && !overlayShown(); ++frame) {
+      std::optional<Gesture> g = coach.next(Sight::ofRunningScene());
+      if (!g) {
+        frames(1);
+        continue;
+      }
+      ASSERT_EQ(g->kind, Gesture::Kind::Tap);
+      Vec2 right = kCards[rightCard() - 1];
+      EXPECT_NEAR(g->start().x, right.x, 1) << "row " << marked().row;
+      EXPECT_NEAR(g->start().y, right.y, 1) << "row " << marked().row;
+      down(g->start());
+      up(g->start());
+    }
     ASSERT_TRUE(overlayShown());
-    EXPECT_EQ(rightSounds(since), chart == 1 ? 3 : 0);
-    EXPECT_EQ(effects(since, kWrongSound), chart == 1 ? 0 : 3);
+    EXPECT_EQ(rightSounds(since), 3);
+    EXPECT_EQ(effects(since, kWrongSound), 0);
     EXPECT_FALSE(coach.next(Sight::ofRunningScene())) << "nothing to do once the test is over";
+  }
+}
+
+TEST_F(SightTest, AChildWhoKeepsMissingEndsTheTestOnEitherChartAsOneWhoReadsItAll) {
+  for (int chart : {1, 2}) {
+    SCOPED_TRACE("chart " + std::to_string(chart));
+    bootWith(chart);
+    size_t since = mark();
+    for (int miss = 0; miss < 3; ++miss) {
+      ASSERT_FALSE(overlayShown()) << "ended after " << miss << " misses";
+      answer(false);
+    }
+    EXPECT_TRUE(overlayShown());
+    EXPECT_EQ(rightSounds(since), 0);
+    EXPECT_EQ(effects(since, kWrongSound), 3);
+    EXPECT_EQ(effects(since, kApplause), 1);
+    wait(3.0);
+    EXPECT_EQ(scenes(since), std::vector<std::string>{"YK_MainLayer"});
+    EXPECT_EQ(leaveReason(), 2);
   }
 }
 
