@@ -3,10 +3,11 @@
 
 #include <string>
 
-#include "BF/WardPlaces.h"
+#include "BF/WardLayer.h"
+#include "layout/BF_ward.h"
 
 using namespace rex;
-using namespace bf_ward;
+using namespace layout::BF_ward;
 
 namespace {
 constexpr float kNear = 2;         // points: a thing this close to a place stands on it
@@ -37,7 +38,7 @@ std::optional<Gesture> thermometerStep(const Thing& thermometer) {
 std::optional<Gesture> iceStep(const Sight& s) {
   auto targets = blinking(s, "BF_mark1.png");
   if (targets.empty()) return std::nullopt;
-  for (const Thing& cube : s.all(kIceImage)) {
+  for (const Thing& cube : s.all(WardLayer::kIceImage)) {
     if (!onIcePoint(cube) && cube.settled())
       return Gesture::drag({cube.centre(), targets.front().centre()});
   }
@@ -59,7 +60,7 @@ std::optional<Gesture> drinkStep(const Thing& cup) {
 }  // namespace
 
 std::optional<Gesture> WardCoach::next(const Sight& s) {
-  if (std::optional<Thing> thermometer = s.find(kThermometerImage))
+  if (std::optional<Thing> thermometer = s.find(WardLayer::kThermometerImage))
     return thermometerStep(*thermometer);
   if (std::optional<Thing> cup = s.find("11.png")) return drinkStep(*cup);
   if (std::optional<Thing> rod = s.find("BF_inject_inject1.png")) return injectionStep(s, *rod);

@@ -6,7 +6,6 @@
 #include <iterator>
 #include <string>
 
-#include "BF/WardPlaces.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
 #include "actions/Animate.h"
@@ -15,12 +14,14 @@
 #include "core/Touch.h"
 #include "io/SpriteFrameCache.h"
 #include "io/TextureCache.h"
+#include "layout/BF_ward.h"
 #include "scene/Animation.h"
 #include "scene/ProgressTimer.h"
 #include "scene/Sprite.h"
 
 using namespace rex;
-using namespace bf_ward;
+// Where the pictures are drawn to meet (assets/layout/BF_ward.json).
+using namespace layout::BF_ward;
 
 namespace {
 
@@ -58,6 +59,14 @@ std::string numbered(const char* format, int n) {
   std::snprintf(name, sizeof name, format, n);
   return name;
 }
+
+// An area of the layout file: left, bottom, width, height.
+constexpr Rect area(const float (&r)[4]) {
+  return Rect(r[0], r[1], r[2], r[3]);
+}
+constexpr Rect kArmpitRect = area(kArmpitArea);
+constexpr Rect kInjectionRect = area(kInjectionArea);
+constexpr Rect kReadingRect(0, 0, kReadingSize.x, kReadingSize.y);
 
 RefPtr<RepeatForever> blinkingForever() {
   return RepeatForever::create(Blink::create(1.0f, 1));
@@ -252,7 +261,7 @@ void WardLayer::onTouchesMoved(const std::vector<Touch*>& touches) {
 
 void WardLayer::moveThermometer(Vec2 p) {
   grabbed_->setPosition(p);
-  if (!grabbed_->boundingBox().intersectsRect(kArmpitArea)) return;
+  if (!grabbed_->boundingBox().intersectsRect(kArmpitRect)) return;
   AudioEngine::instance().playEffect(kThermometerSound);
   setTouchEnabled(false);
   grabbed_->setPosition(kThermometerPlaced);
@@ -293,7 +302,7 @@ void WardLayer::moveIce(Vec2 p) {
 void WardLayer::moveSyringe(Vec2 p) {
   for (int tag : {kRodTag, kBarrelTag, kDropsTag})
     if (Node* part = getChildByTag(tag)) part->setPosition(p);
-  if (!kInjectionArea.containsPoint(p)) return;
+  if (!kInjectionRect.containsPoint(p)) return;
   for (int tag : {kRodTag, kBarrelTag, kDropsTag})
     if (Node* part = getChildByTag(tag)) part->setPosition(kSyringeIn);
   if (Node* site = getChildByTag(kTargetTag)) {
@@ -401,7 +410,7 @@ void WardLayer::progress2() {
   removeChildByTag(kThermometerTag);
   addSprite(kIceImage, kTrayCubeAt, kIceZ, kTrayCubeTag);
   phase_ = kIce;
-  for (int i = 0; i < kIcePointCount; ++i) {
+  for (int i = 0; i < static_cast<int>(std::size(kIcePoints)); ++i) {
     if (Sprite* target =
             addSprite("BF_mark1.png", kIcePoints[i], kIceTargetZ, kFirstIceTargetTag + i))
       target->runAction(blinkingForever());

@@ -36,6 +36,8 @@ class WardLayer : public MiniGame<WardLayer> {
   static constexpr int kGhostTag = 35;
   static constexpr int kFirstIceTargetTag = 200;  // the target on ice point i has tag 200 + i
   static constexpr int kPlacedCubeTag = 300;
+  static constexpr const char* kThermometerImage = "BF_tem_1.png";
+  static constexpr const char* kIceImage = "BF_ice.png";
 
   bool init();
   void onEnter() override;

@@ -12,6 +12,7 @@ head and with each other.
 import math
 
 import dino
+import layout
 import palette
 import rex
 import style as s
@@ -21,26 +22,17 @@ from style import OUT, OW, f
 ROOM = palette.ROOM_COLOURS["BF"]
 SKIN = dino.VARIANTS[0]
 
-# Where the game puts things (screen points, y up).
-HEAD_AT = (469, 436)
-EYES = (500, 404)  # the eye sprite's centre: midway between the eyes
-MOUTH = (527, 307)
-BODY_AT = (427, 303)
-ARM_AT = (420, 216)
-TAIL_AT, TAIL_ANCHOR = (304, 121), (0.6, 0.6)
-THERMOMETER_AT = (819, 92)
-THERMOMETER_SIZE = (224, 44)  # the reading frames are this rectangle of each picture
-PLACED_THERMOMETER = (469, 229)
-ARMPIT = (380, 234)
-ICE_POINTS = [(402, 197), (554, 207), (338, 140), (400, 73), (480, 229), (480, 505)]
-TRAY_CUBE = (797, 88)
-SYRINGE_AT = (797, 97)
-SYRINGE_IN = (499, 196)
-INJECTION_SITE = (494, 196)
-PUSHED_ROD_X = 453  # the plunger is home when the rod's x comes down to this
-CUP_AT, WATER_AT = (820, 101), (758, 98)
-CUP_AT_MOUTH = (589, 310)
-DRIP_AT = (244, 530)
+# Where the game puts things (screen points, y up), shared with the game and its coach.
+L = layout.load("BF_ward")
+HEAD_AT = L["headAt"]
+EYES = L["eyeAt"]  # the eye sprite's centre: midway between the eyes
+MOUTH = L["mouth"]
+BODY_AT = L["bodyAt"]
+ARM_AT = L["armAt"]
+TAIL_AT, TAIL_ANCHOR = L["tailAt"], L["tailAnchor"]
+FACE_FEVER_AT, BODY_FEVER_AT = L["faceFeverAt"], L["bodyFeverAt"]
+THERMOMETER_SIZE = L["readingSize"]  # each thermometer picture is one reading frame
+DRIP_AT = L["dripAt"]
 
 K = 1.4  # head size against the department screen's
 HEAD_WIDTH = rex.WIDTH * K

@@ -193,7 +193,7 @@ def arm():
 
 def warm_face():
     """Fever over the face: hot cheeks and wavy heat rising round the head."""
-    c = Canvas(440, 440, at=(494, 396))
+    c = Canvas(440, 440, at=b.FACE_FEVER_AT)
     o = []
     for side in (-1, 1):
         x, y = c.p(*b.turned(b.EYES[0] + side * 84 * b.K, b.EYES[1] - 54 * b.K))
@@ -207,8 +207,8 @@ def warm_face():
 
 def warm_body():
     """Fever over the chest: a warm glow with heat waves."""
-    c = Canvas(300, 220, at=(486, 234))
-    x, y = c.p(486, 234)
+    c = Canvas(300, 220, at=b.BODY_FEVER_AT)
+    x, y = c.p(*b.BODY_FEVER_AT)
     o = [s.glow(x, y, 100, "#FF8F70", 0.35)]
     for dx in (-60, 0, 60):
         d = f"M{f(x + dx)},{f(y + 40)} q-9,-12 0,-24 t0,-24 t0,-24"
