@@ -5,6 +5,7 @@
 #include "LayerFactory.h"
 #include "Navigation.h"
 #include "ParentGate.h"
+#include "TitleRex.h"
 #include "actions/ActionInterval.h"
 #include "audio/AudioEngine.h"
 #include "base/Log.h"
@@ -53,6 +54,7 @@ bool HelloWorld::init() {
   if (auto background = Sprite::create("game_bg.png")) {
     background->setPosition(ox + w * 0.5f, oy + h * 0.5f);
     addChild(background);
+    TitleRex::addTo(background.get());
   }
   addBeginButton();
   if (auto title = Sprite::create(titleImageFor(titleLanguage()))) {

@@ -538,9 +538,32 @@ def _legs(pp, pose, c):
     return "".join(o)
 
 
-def draw(pose, x, y, scale=1.0, extras=None):
+def _placed(pose, x, y, scale, pp, body):
+    """`body` (local units) with the ground point at (x, y), scaled and mirrored as `pose` asks."""
+    mirror = " scale(-1,1)" if pose.flip else ""
+    return (f'<g transform="translate({f(x)},{f(y)}) scale({scale:.4g}){mirror}">'
+            f'<defs>{"".join(pp.defs)}</defs>{body}</g>')
+
+
+def to_caller(pose, local, x, y, scale=1.0):
+    """A local point of a dinosaur drawn by draw(pose, x, y, scale), in the caller's units."""
+    lx, ly = local
+    return x + (-lx if pose.flip else lx) * scale, y + (ly - pose.hop) * scale
+
+
+def draw_arm(pose, side, x, y, scale=1.0):
+    """One arm alone, placed as draw() places it: for a picture of its own that the game moves
+    (draw the rest with arms= the other side)."""
+    c = VARIANTS[pose.variant]
+    pp = _Painter(OW / scale)
+    arm = _arm(pp, pose, side, c)
+    return _placed(pose, x, y, scale, pp, f'<g transform="translate(0,{f(-pose.hop)})">{arm}</g>')
+
+
+def draw(pose, x, y, scale=1.0, extras=None, arms="LR"):
     """The dinosaur in `pose` with its ground point at (x, y), `scale` caller units per local
-    unit; `extras` maps "back", "body", "head", "front" to SVG drawn in local units."""
+    unit; `extras` maps "back", "body", "head", "front" to SVG drawn in local units; only the
+    arms on the sides in `arms` are drawn."""
     extras = extras or {}
     c = VARIANTS[pose.variant]
     pp = _Painter(OW / scale)
@@ -554,13 +577,11 @@ def draw(pose, x, y, scale=1.0, extras=None):
     lifted.append(extras.get("body", ""))
     _, head_tf = _head_transform(pose)
     lifted.append(f'<g transform="{head_tf}">{_head(pp, pose, c)}{extras.get("head", "")}</g>')
-    for side in "LR":
+    for side in arms:
         lifted.append(_arm(pp, pose, side, c))
     lifted.append(extras.get("front", ""))
     parts.append(f'<g transform="translate(0,{f(-hop)})">{"".join(lifted)}</g>')
-    mirror = " scale(-1,1)" if pose.flip else ""
-    return (f'<g transform="translate({f(x)},{f(y)}) scale({scale:.4g}){mirror}">'
-            f'<defs>{"".join(pp.defs)}</defs>{"".join(parts)}</g>')
+    return _placed(pose, x, y, scale, pp, "".join(parts))
 
 
 def document(width, height, *parts):

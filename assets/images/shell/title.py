@@ -5,6 +5,7 @@ import sys
 
 import bleed
 import dino
+import layout
 import palette
 import shellart as a
 
@@ -142,15 +143,47 @@ def title_bg():
     # a soft path leading to the door, on into the bleed below
     body += ('<path d="M600,640 Q560,690 520,720 L480,790 L800,790 L760,720 Q720,690 680,640 Z" '
              'fill="#F2E3C6"/>')
-    body += patient_at_the_door()
     return bleed.around(w, h, body)
 
 
-def patient_at_the_door():
-    """Rex beside the hospital door, waving the children in (his tail away from the door)."""
-    pose = dino.Pose(eyes="open", look=(0.35, -0.2), mouth="grin", arms=("wave", "rest"),
+# Rex beside the hospital door, waving the children in (his tail away from the door): pictures
+# of his own over the background, so that the title screen can breathe, blink and wave with him.
+REX_POSE = dino.Pose(eyes="open", look=(0.35, -0.2), mouth="grin", arms=("wave", "rest"),
                      open_hands=("L",), tilt=-6, tail=10, flip=True)
-    return dino.draw(pose, 528, 668, 0.5)
+L = layout.load("title_rex")  # shared with the title screen (points y up, from bottom-left)
+REX_SCALE = 0.5
+WAVING = "L"
+REX_SIZE = L["rexSize"]
+REX_FEET = (L["rexFeetInPicture"][0], REX_SIZE[1] - L["rexFeetInPicture"][1])  # y down
+SHOULDER = (L["shoulder"][0], REX_SIZE[1] - L["shoulder"][1])
+ARM_SIZE = (180, 180)  # the waving arm's picture, its shoulder in the middle
+
+
+def rex_picture(body, size=REX_SIZE, centre=None):
+    """`body`, drawn on Rex's picture, on a `size` picture centred on `centre` of his."""
+    w, h = size
+    cx, cy = centre or (REX_SIZE[0] / 2, REX_SIZE[1] / 2)
+    return a.svg(w, h, a.group(body, f"translate({w / 2 - cx:.2f},{h / 2 - cy:.2f})"))
+
+
+def rex_without_waving_arm(pose):
+    return rex_picture(dino.draw(pose, *REX_FEET, REX_SCALE, arms="LR".replace(WAVING, "")))
+
+
+def title_rex():
+    """Rex without his waving arm, feet at REX_FEET."""
+    return rex_without_waving_arm(REX_POSE)
+
+
+def title_rex_arm():
+    """The waving arm alone, its shoulder in the middle of the picture: it swings about it."""
+    return rex_picture(dino.draw_arm(REX_POSE, WAVING, *REX_FEET, REX_SCALE), ARM_SIZE, SHOULDER)
+
+
+def title_rex_blink():
+    """Rex as title_rex shows him, his eyes closed: shown in his place for a blink (a whole
+    picture, so that no edge of a patch can show on his face)."""
+    return rex_without_waving_arm(dino.replace(REX_POSE, eyes="closed"))
 
 
 def begin_button():
@@ -250,6 +283,9 @@ def letter(cx, base, ch, size, fill, rot, i):
 def main(outdir):
     a.write(outdir, "Default-Landscape", splash())
     a.write(outdir, "game_bg", title_bg())
+    a.write(outdir, "title_rex", title_rex())
+    a.write(outdir, "title_rex_arm", title_rex_arm())
+    a.write(outdir, "title_rex_blink", title_rex_blink())
     a.write(outdir, "beginButton", begin_button())
     a.write(outdir, "parentButton", parent_button())
     for lang in NAMES:
