@@ -256,8 +256,11 @@ TEST_F(GutGame, HardShakingNeverLosesAPieceOrPassesOneTwice) {
       EXPECT_EQ(effects(0, kPassedSound), gone);
       // What is left is led out by a finger, every piece once.
       accel(0, -1);
-      for (const char* image : kFoods)
-        if (piece(image)) EXPECT_TRUE(carryOut(image)) << image;
+      for (const char* image : kFoods) {
+        if (piece(image)) {
+          EXPECT_TRUE(carryOut(image)) << image;
+        }
+      }
       if (HasFatalFailure()) return;
       EXPECT_EQ(game()->passed(), total);
       EXPECT_EQ(effects(0, kPassedSound), total);

@@ -272,8 +272,12 @@ TEST_F(PuzzleGame, AllFiveInTheHeartBeatsUntilTheGameIsLeft) {
     size_t since = mark();
     // In any order; a piece knocked into its place on the way is in.
     for (int i : {kLiver, kStomach, kRightLung, kLeftLung, kHeart}) {
-      if (!snapped(i)) ASSERT_NO_FATAL_FAILURE(place(i));
-      if (i != kHeart) EXPECT_EQ(piece(kHeart)->scale(), 1.0f) << "no beat before all are in";
+      if (!snapped(i)) {
+        ASSERT_NO_FATAL_FAILURE(place(i));
+      }
+      if (i != kHeart) {
+        EXPECT_EQ(piece(kHeart)->scale(), 1.0f) << "no beat before all are in";
+      }
     }
     const std::vector<double> snaps = times(since, kSnapSound);
     ASSERT_EQ(snaps.size(), 5u);
