@@ -5,6 +5,7 @@
 
 #include "GB2ShapeCache-x/GB2ShapeCache.h"
 #include "Test.h"
+#include "core/Acceleration.h"
 #include "core/Observation.h"
 #include "core/Touch.h"
 #include "scene/Node.h"
@@ -119,4 +120,10 @@ void PhysicsGameLayer::onExit() {
   pending_.clear();
   handlers_.clear();
   MiniGameLayer::onExit();
+}
+
+void PhysicsGameLayer::gravityFollowsTilt(const Acceleration& a) {
+  if (!world()) return;
+  world()->SetGravity(
+      b2Vec2(kTiltGravity * static_cast<float>(a.x), kTiltGravity * static_cast<float>(a.y)));
 }

@@ -14,6 +14,7 @@ class b2Body;
 class b2World;
 
 namespace rex {
+struct Acceleration;
 class Node;
 class Observation;
 class Touch;
@@ -67,6 +68,11 @@ class PhysicsGameLayer : public MiniGameLayer {
   void removeBody(b2Body* body);
   // The sprite a body carries, or null.
   static rex::Node* spriteOf(b2Body* body);
+
+  // Tilting games: the world's gravity follows the device, kTiltGravity m/s^2 per g of the
+  // reading, at once and in any direction.
+  static constexpr float kTiltGravity = 15.0f;
+  void gravityFollowsTilt(const rex::Acceleration& a);
 
   // Calls `handler` for each of the stage's notifications `name` until the layer leaves.
   void observe(const std::string& name, std::function<void()> handler);

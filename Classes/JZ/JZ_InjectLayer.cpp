@@ -3,6 +3,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Test.h"
@@ -160,8 +161,10 @@ void JZ_InjectLayer::pushPlunger(float dx) {
     injectionSoundId_ = AudioEngine::instance().playEffect(kInjectionSound);
     soundArmed_ = false;
   }
-  heldPart_->setPosition({heldPart_->position().x + dx, heldPart_->position().y});
-  if (heldPart_->position().x > place::kPushedX) return;
+  // However hard the flick, the plunger stops at the barrel's end and never leaves it.
+  float x = std::max(heldPart_->position().x + dx, place::kPushedX);
+  heldPart_->setPosition({x, heldPart_->position().y});
+  if (x > place::kPushedX) return;
   setTouchEnabled(false);
   stopInjectionSound();
   for (int tag : {kPlungerTag, kBarrelTag, kDropsTag}) {

@@ -81,9 +81,7 @@ void NEK_MazeLayer::ballLeft(b2Body* body) {
 }
 
 void NEK_MazeLayer::didAccelerate(const Acceleration& a) {
-  if (!world()) return;
-  world()->SetGravity(
-      b2Vec2(kGravityPerG * static_cast<float>(a.x), kGravityPerG * static_cast<float>(a.y)));
+  gravityFollowsTilt(a);
 }
 
 void NEK_MazeLayer::touchInObject() {

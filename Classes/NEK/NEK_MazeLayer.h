@@ -21,7 +21,6 @@ class NEK_MazeLayer : public MiniGame<NEK_MazeLayer, PhysicsGameLayer> {
   // A ball has left the maze once its sprite's x is below this (layer points).
   static constexpr float kOutX = -5.0f;
   // Metres per second squared of gravity per g of accelerometer reading.
-  static constexpr float kGravityPerG = 15.0f;
   static constexpr float kStartGravity = -10.0f;  // straight down until the first reading
 
   void onEnter() override;

@@ -92,9 +92,7 @@ void NK_GutGameLayer::digest(b2Body* piece) {
 }
 
 void NK_GutGameLayer::didAccelerate(const Acceleration& a) {
-  if (!world()) return;
-  world()->SetGravity(
-      b2Vec2(kGravityPerG * static_cast<float>(a.x), kGravityPerG * static_cast<float>(a.y)));
+  gravityFollowsTilt(a);
 }
 
 void NK_GutGameLayer::touchInObject() {

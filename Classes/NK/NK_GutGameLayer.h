@@ -26,7 +26,6 @@ class NK_GutGameLayer : public MiniGame<NK_GutGameLayer, PhysicsGameLayer> {
   // A piece has passed once its sprite's centre is below this (layer points).
   static constexpr float kPassedY = -5.0f;
   // Metres per second squared of gravity per g of accelerometer reading.
-  static constexpr float kGravityPerG = 15.0f;
   static constexpr float kStartGravity = -10.0f;  // straight down until the first reading
   static constexpr float kCompleteDelay = 1.5f;   // seconds from the last piece to the overlay
 

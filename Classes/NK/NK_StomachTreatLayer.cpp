@@ -212,9 +212,7 @@ void NK_StomachTreatLayer::callBack(Node* sprite) {
 }
 
 void NK_StomachTreatLayer::didAccelerate(const Acceleration& a) {
-  if (!world()) return;
-  world()->SetGravity(
-      b2Vec2(kGravityPerG * static_cast<float>(a.x), kGravityPerG * static_cast<float>(a.y)));
+  gravityFollowsTilt(a);
 }
 
 void NK_StomachTreatLayer::touchInObject() {

@@ -24,7 +24,6 @@ class NK_StomachTreatLayer : public MiniGame<NK_StomachTreatLayer, PhysicsGameLa
   static constexpr int kFirstSpotTag = 10;  // the sore spot under germ i has tag 10 + i
   static constexpr int kFirstGermTag = 20;  // germ i has tag 20 + i
   static constexpr const char* kShapeFile = "stomach.plist";
-  static constexpr float kGravityPerG = 15.0f;  // m/s^2 of gravity per g of the accelerometer
 
   void onEnter() override;
   void didAccelerate(const rex::Acceleration& acceleration) override;

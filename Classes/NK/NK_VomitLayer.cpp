@@ -35,7 +35,6 @@ constexpr const char* kSpitSound = "mp3/NK/NK_penti_sound.mp3";
 const Rect kMouth({L::kMouth[0], L::kMouth[1]}, {L::kMouth[2], L::kMouth[3]});
 constexpr float kSpitSeconds = 0.3f;
 constexpr float kCompleteDelay = 1.2f;  // from the last spit to the completion
-constexpr float kGravityPerG = 15.0f;   // m/s^2 per g of accelerometer reading
 constexpr float kStartGravity = -10.0f;
 
 std::string objectImage() {
@@ -132,9 +131,7 @@ b2Body* NK_VomitLayer::bodyOf(Node* sprite) const {
 }
 
 void NK_VomitLayer::didAccelerate(const Acceleration& a) {
-  if (!world()) return;
-  world()->SetGravity(
-      b2Vec2(kGravityPerG * static_cast<float>(a.x), kGravityPerG * static_cast<float>(a.y)));
+  gravityFollowsTilt(a);
 }
 
 void NK_VomitLayer::touchInObject() {

@@ -163,9 +163,10 @@ TEST_F(TextureTest, AHeaderClaimingAHugeSizeIsRefusedBeforeAnythingIsAllocated) 
     ASSERT_EQ(lines_.size(), 1u);
     EXPECT_NE(lines_[0].find(path), std::string::npos);
     // The decoder refuses the largest claims itself; the rest name the size they claim.
-    if (c.w < 32768)
+    if (c.w < 32768) {
       EXPECT_NE(lines_[0].find(std::to_string(c.w) + "x" + std::to_string(c.h)), std::string::npos)
           << lines_[0];
+    }
   }
 }
 

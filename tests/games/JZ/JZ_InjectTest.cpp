@@ -4,6 +4,7 @@
 // the bandage's box docks it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -364,8 +365,7 @@ TEST_F(InjectGame, TheDoseIsGivenOnceAtTheEndOfThePush) {
   Vec2 finger = at(L::kPlungerTag);  // push() left the finger on it
   for (int i = 1; i <= 10; ++i) host_->touchMove(finger - Vec2(4.0f * i, 0));
   frames(1);
-  EXPECT_EQ(at(L::kPlungerTag).x, 695);
-  EXPECT_LE(at(L::kPlungerTag).x, kPushedX);
+  EXPECT_EQ(at(L::kPlungerTag).x, kPushedX);
   std::map<int, bool> plays = trail_.plays(*host_, since, kInjectionSound);
   for (const auto& [id, stopped] : plays) EXPECT_TRUE(stopped) << "sound " << id;
   EXPECT_FALSE(layer()->isTouchEnabled());
@@ -391,6 +391,24 @@ TEST_F(InjectGame, TheDoseIsGivenOnceAtTheEndOfThePush) {
   int bandages = 0;
   for (const char* image : kBandages) bandages += shown(image);
   EXPECT_EQ(bandages, 1);
+}
+
+TEST_F(InjectGame, AFlickOfAnySizeStopsThePlungerAtTheBarrelsEnd) {
+  // A child's flick may cross the whole screen in one move: the plunger stays in the barrel.
+  for (float flick : {12.0f, 91.0f, 300.0f, 900.0f}) {
+    SCOPED_TRACE(flick);
+    boot(*GameRegistry::find(5, 4));
+    toTheSyringe();
+    dockTheSyringe();
+    Vec2 finger = at(L::kPlungerTag);
+    down(finger);
+    move(finger - Vec2(flick, 0));
+    float expected = std::max(kPlungerDocked.x - flick, kPushedX);
+    EXPECT_EQ(at(L::kPlungerTag).x, expected);
+    EXPECT_EQ(at(L::kPlungerTag).y, kPlungerDocked.y);
+    EXPECT_EQ(layer()->isTouchEnabled(), expected > kPushedX) << "the dose given at the end";
+    up(finger - Vec2(flick, 0));
+  }
 }
 
 TEST_F(InjectGame, TheBandageSnapsOnOnceWhenItsBoxCoversTheMarkDraggedOrFalling) {
