@@ -79,7 +79,7 @@ void NK_GutGameLayer::stepped(float) {
 b2Body* NK_GutGameLayer::firstPassed() const {
   for (b2Body* body = world()->GetBodyList(); body; body = body->GetNext()) {
     Node* sprite = spriteOf(body);
-    if (sprite && sprite->position().y < kPassedY) return body;
+    if (sprite && sprite->position().y < visibleOrigin_.y + kPassedY) return body;
   }
   return nullptr;
 }

@@ -23,7 +23,8 @@ class NK_GutGameLayer : public MiniGame<NK_GutGameLayer, PhysicsGameLayer> {
   static constexpr const char* kShapeFile = "gut.plist";
   static constexpr const char* kFoodImages[] = {"NK_gutGame_berry.png", "NK_gutGame_nut.png",
                                                 "NK_gutGame_bean.png"};
-  // A piece has passed once its sprite's centre is below this (layer points).
+  // A piece has passed once its sprite's centre is this far below the visible bottom edge (layer
+  // points): out of sight on every screen, a tablet showing more of the way out.
   static constexpr float kPassedY = -5.0f;
   // Metres per second squared of gravity per g of accelerometer reading.
   static constexpr float kStartGravity = -10.0f;  // straight down until the first reading

@@ -16,6 +16,7 @@
 #include "NK/NK_GutCoach.h"
 #include "NK/NK_GutGameLayer.h"
 #include "TempResourceFolder.h"
+#include "base/RefPtr.h"
 #include "coach/Sight.h"
 #include "headless/HeadlessHost.h"
 #include "scene/Node.h"
@@ -382,6 +383,29 @@ TEST_F(GutGame, TwoPiecesOutInOneFrameCountInTwo) {
   EXPECT_TRUE(twoBelowAtOnce) << "the fixture should drop both in one frame";
   EXPECT_EQ(game()->passed(), 2);
   EXPECT_EQ(effects(0, kPassedSound), 2);
+}
+
+// A piece counts as passed once it has dropped out of sight below the screen's bottom edge:
+// a tablet shows more of the way out, so there it falls further before it goes.
+TEST_F(GutGame, APieceGoesOnlyOnceOutOfSightOnEveryScreenShape) {
+  struct Shape {
+    int width, height;
+    float bottom;  // the visible bottom edge, layer y
+  };
+  for (Shape s : {Shape{1024, 768, -106}, Shape{1136, 640, 0}, Shape{2400, 1080, 0}}) {
+    SCOPED_TRACE(s.width);
+    OpenGut open;
+    boot(2, s.width, s.height, open.root());
+    std::vector<RefPtr<Node>> pieces;  // kept, to see where each was when it went
+    for (Node* n : food()) pieces.emplace_back(n);
+    accel(0, -1);
+    for (int i = 0; i < 300 && game()->passed() < 2; ++i) frames(1);
+    ASSERT_EQ(game()->passed(), 2);
+    for (const RefPtr<Node>& n : pieces) {
+      EXPECT_EQ(n->parent(), nullptr);
+      EXPECT_LT(n->position().y, s.bottom - 5) << n->imageName();
+    }
+  }
 }
 
 // The coach finishes a round of three by tilting alone and a round of two by dragging alone,
