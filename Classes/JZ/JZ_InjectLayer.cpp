@@ -70,6 +70,11 @@ void JZ_InjectLayer::onEnter() {
   phase_ = kDisinfect;
 }
 
+void JZ_InjectLayer::onExit() {
+  stopInjectionSound();
+  PhysicsGameLayer::onExit();
+}
+
 void JZ_InjectLayer::showMusic() {
   AudioEngine::instance().playEffect(kMarkSound);
 }

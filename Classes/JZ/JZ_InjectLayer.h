@@ -33,6 +33,8 @@ class JZ_InjectLayer : public MiniGame<JZ_InjectLayer, PhysicsGameLayer> {
   enum Phase { kDisinfect = 0, kInject = 1, kDress = 2 };
 
   void onEnter() override;
+  // Leaving in the middle of a push cuts its squeeze short.
+  void onExit() override;
   // Keeps where the finger was at its previous event: a push is measured from there.
   void onTouchesMoved(const std::vector<rex::Touch*>& touches) override;
 

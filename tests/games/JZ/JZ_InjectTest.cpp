@@ -355,6 +355,29 @@ TEST_F(InjectGame, ThePushSoundStopsByItsIdWhenThePushPausesAndStartsAfresh) {
   EXPECT_NE(seen[2].second, seen[4].second);
 }
 
+TEST_F(InjectGame, LeavingInTheMiddleOfAPushStopsItsSound) {
+  for (bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "back key" : "back button");
+    boot(*GameRegistry::find(5, 4));
+    toTheSyringe();
+    dockTheSyringe();
+    size_t since = mark();
+    down({850, 343});
+    move({846, 343});  // the squeeze starts, the finger stays down
+    if (byKey) {
+      back();
+    } else {
+      down({60, 580}, 1);  // a second finger on the back button
+      up({60, 580}, 1);
+    }
+    wait(2);
+    ASSERT_EQ(leaveReason(), 1);
+    std::map<int, bool> plays = trail_.plays(*host_, since, kInjectionSound);
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_TRUE(plays.begin()->second) << "the squeeze goes on over the department screen";
+  }
+}
+
 TEST_F(InjectGame, TheDoseIsGivenOnceAtTheEndOfThePush) {
   toTheSyringe();
   dockTheSyringe();
