@@ -114,7 +114,7 @@ class PurgingScreen : public Layer {
 };
 
 TEST_F(TextureCacheTest, APurgeAskedByALeavingScreenTakesItsPicturesOnceItIsGone) {
-  for (const char* name : {"old.png", "new.png"}) writePng(name, 2, 2, {9, 9, 9, 255});
+  for (const char* name : {"old.png", "new.png"}) writePng(name, 1, 1, {9, 9, 9, 255});
   auto& cache = TextureCache::instance();
   auto& director = Director::instance();
   auto screen = [](const char* image) {
