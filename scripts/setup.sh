@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libbox2d-dev libpugixml-dev libstb-dev nlohmann-json3-dev
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-bin lame sox fluidsynth fluid-soundfont-gm espeak-ng fonts-dejavu-core
+  librsvg2-bin pngquant optipng python3-pil python3-fonttools lame sox fluidsynth fluid-soundfont-gm espeak-ng fonts-dejavu-core
   default-jdk-headless clang libclang-rt-14-dev xvfb xauth
 )
 missing=()

@@ -10,9 +10,12 @@
     assets/data/D.py                  -> run as `python3 D.py OUTDIR`; each OUTDIR/NAME.plist
                                          (checked) is collected
     assets/sounds/R.py                -> the MP3s its SOUNDS list describes (tools/soundkit.py)
-    the system's DejaVu Sans Bold     -> fonts/DejaVuSans-Bold.ttf
+    the system's DejaVu Sans Bold     -> fonts/DejaVuSans-Bold.ttf, cut to the characters the
+                                         game's strings and its languages use (fontsubset.py)
 
-Every step is cached by content in the cache folder: an unchanged source (a script and the
+Every shipped PNG is then made smaller (pngsquash.py): an 8-bit palette where the quality check
+passes, lossless otherwise, recompressed losslessly; a picture that would change visibly fails
+the build. Every step is cached by content in the cache folder: an unchanged source (a script and the
 library modules it imports, an SVG, a sheet's frames, a sound recipe) is not made again, and an
 unchanged file of the resource folder is not rewritten. Work runs in parallel.
 """
@@ -39,6 +42,9 @@ import soundkit  # noqa: E402
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 FONT_NAME = "fonts/DejaVuSans-Bold.ttf"
 STEP_TIMEOUT = 600  # seconds for one generator or one sound
+# Pillow and fontTools are Debian's modules, made for the system's interpreter, which may not be
+# the one running this script.
+DEBIAN_PYTHON = "/usr/bin/python3" if os.path.isfile("/usr/bin/python3") else sys.executable
 
 
 class BuildError(Exception):
@@ -73,9 +79,13 @@ class Build:
         self.errors = []
         self.failed = set()  # origins whose previous output is kept
         self.used = set()    # cache entries this build refers to
-        self.made = {"generators": 0, "pictures": 0, "sheets": 0, "sounds": 0}
+        self.made = {"generators": 0, "pictures": 0, "sheets": 0, "sounds": 0, "squashed": 0,
+                     "fonts": 0}
         self.lock = threading.Lock()
         self.rsvg = _tool_version(["rsvg-convert", "--version"])
+        self.squasher = [buildcache.read(os.path.join(TOOLS, "pngsquash.py")),
+                         _tool_version(["pngquant", "--version"]),
+                         _tool_version(["optipng", "--version"])]
 
     # Helpers ------------------------------------------------------------------------------
 
@@ -358,7 +368,63 @@ class Build:
         if not os.path.isfile(FONT):
             self.fail(BuildError(FONT, "missing (install fonts-dejavu-core)"))
             return
-        self.target(FONT_NAME, FONT, file_digest(FONT), FONT)
+        script = os.path.join(TOOLS, "fontsubset.py")
+        code = os.path.join(os.path.dirname(self.assets), "Classes")
+        texts = [] if not os.path.isdir(code) else sorted(
+            os.path.join(r, n) for r, _, files in os.walk(code) for n in files
+            if n.endswith((".cpp", ".h")))
+        key = digest("font", file_digest(FONT), buildcache.read(script),
+                     *[f"{self.rel(t)}={file_digest(t)}" for t in texts])
+        out = self.cache_path("font", key + ".ttf")
+        if not os.path.isfile(out):
+            os.makedirs(os.path.dirname(out), exist_ok=True)
+            tmp = out + ".part"
+            folders = [code] if texts else []
+            self.run([DEBIAN_PYTHON, script, FONT, tmp] + (folders or [os.devnull]), FONT)
+            os.replace(tmp, out)
+            self.note("fonts", FONT_NAME)
+        self.target(FONT_NAME, out, key, FONT)
+
+    def lossless_names(self):
+        """The pictures assets/lossless.txt keeps off the palette."""
+        path = os.path.join(self.assets, "lossless.txt")
+        if not os.path.isfile(path):
+            return set()
+        with open(path, encoding="utf-8") as f:
+            return {line.split("#", 1)[0].strip() for line in f} - {""}
+
+    def squash(self, name, path, key, origin, lossless):
+        """A shipped PNG made smaller (or its cached result); returns (path, key)."""
+        small_key = digest("squash", *self.squasher, key, "lossless" if lossless else "palette")
+        small = self.cache_path("small", small_key + ".png")
+        if not os.path.isfile(small):
+            os.makedirs(os.path.dirname(small), exist_ok=True)
+            tmp = f"{small}.{threading.get_ident()}.part"
+            cmd = [DEBIAN_PYTHON, os.path.join(TOOLS, "pngsquash.py"), path, tmp]
+            try:
+                self.run(cmd + (["--lossless"] if lossless else []), origin)
+            except BuildError as e:
+                raise BuildError(origin, f"{name}: {str(e).split(': ', 1)[1]}") from None
+            os.replace(tmp, small)
+            self.note("squashed", name)
+        return small, small_key
+
+    def squash_all(self, leaves):
+        lossless = self.lossless_names()
+        for name in sorted(lossless - set(self.targets)):
+            print(f"warning: assets/lossless.txt: {name} is not a file the build makes",
+                  file=sys.stderr)
+        futures = [(leaves.submit(self.squash, name, path, key, origin, name in lossless), name,
+                    origin)
+                   for name, (path, key, origin) in sorted(self.targets.items())
+                   if name.endswith(".png")]
+        for fut, name, origin in futures:
+            try:
+                small, key = fut.result()
+                self.targets[name] = (small, key, origin)
+            except Exception as e:
+                del self.targets[name]
+                self.fail(_as_build_error(e, origin))
 
     # Sounds -----------------------------------------------------------------------------
 
@@ -467,6 +533,7 @@ class Build:
                 except Exception as e:
                     self.fail(_as_build_error(e, origin))
             self.write_loudness(loudness)
+            self.squash_all(leaves)
         return self.install(time.monotonic() - start)
 
     def install(self, elapsed):
@@ -490,7 +557,7 @@ class Build:
         """Drops cache entries this build did not use, so the cache holds one build's worth."""
         if self.errors:
             return  # a failed source's old entries may be wanted again
-        for kind in ("gen", "png", "sheet", "sound"):
+        for kind in ("gen", "png", "sheet", "sound", "small", "font"):
             folder = os.path.join(self.cache, kind)
             if not os.path.isdir(folder):
                 continue

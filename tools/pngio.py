@@ -117,8 +117,19 @@ def _sub_bytes(a, b):
     return (d & ((1 << (8 * n)) - 1)).to_bytes(n, "big")
 
 
+def _unpack(data, width, height, depth, row):
+    """Rows of packed palette indices (high bits first) as one byte per pixel."""
+    per_byte, mask = 8 // depth, (1 << depth) - 1
+    shifts = [8 - depth * (i + 1) for i in range(per_byte)]
+    out = bytearray()
+    for y in range(height):
+        line = data[y * row:(y + 1) * row]
+        out += bytes((b >> s) & mask for b in line for s in shifts)[:width]
+    return out
+
+
 def read(path):
-    """Decodes an 8-bit, non-interlaced PNG of any colour type to (width, height, RGBA bytes)."""
+    """Decodes a non-interlaced PNG (8-bit of any colour type, or a 1-, 2- or 4-bit palette) to (width, height, RGBA bytes)."""
     with open(path, "rb") as f:
         data = f.read()
     if data[:8] != SIGNATURE:
@@ -138,13 +149,19 @@ def read(path):
     if header is None:
         raise PngError(f"{path}: no IHDR chunk")
     width, height, depth, colour_type, _, _, interlace = header
-    if depth != 8 or interlace != 0 or colour_type not in (0, 2, 3, 4, 6):
-        raise PngError(f"{path}: only 8-bit non-interlaced PNGs are supported "
+    packed = colour_type == 3 and depth in (1, 2, 4)  # a small palette, several pixels a byte
+    if (depth != 8 and not packed) or interlace != 0 or colour_type not in (0, 2, 3, 4, 6):
+        raise PngError(f"{path}: only 8-bit non-interlaced PNGs (or palettes of 1, 2 or 4 "
+                       f"bits) are supported "
                        f"(depth {depth}, colour type {colour_type}, interlace {interlace})")
     try:
         raw = zlib.decompress(b"".join(idat))
     except zlib.error as e:
         raise PngError(f"{path}: corrupt image data ({e})") from None
+    if packed:
+        row = (width * depth + 7) // 8
+        pixels = _unpack(_unfilter(raw, row, height, 1, path), width, height, depth, row)
+        return width, height, _to_rgba(colour_type, pixels, palette, transparency)
     bpp = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[colour_type]
     pixels = _unfilter(raw, width, height, bpp, path)
     return width, height, _to_rgba(colour_type, pixels, palette, transparency)

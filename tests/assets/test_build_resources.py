@@ -89,6 +89,24 @@ class BuildTest(unittest.TestCase):
                          [("beep.mp3", "action", -18.0), ("mp3/fx/beep.mp3", "action", -18.0)])
         self.assertAlmostEqual(float(rows[0][3]), level["lufs"], delta=0.05)
 
+    def test_pictures_ship_squashed_within_the_check_and_exact_where_listed(self):
+        with open(os.path.join(self.assets, "lossless.txt"), "w") as f:
+            f.write("# kept exact\nsquare.png  # drawn over its twin\nnot-made.png\n")
+        r = self.build()
+        self.assertIn("lossless.txt: not-made.png is not a file the build makes", r.stderr)
+        rendered = os.path.join(self.dir.name, "square.png")
+        subprocess.run(["rsvg-convert", os.path.join(self.assets, "images", "basic", "square.svg"),
+                        "-o", rendered], check=True)
+        self.assertEqual(pngio.read(self.res("square.png")), pngio.read(rendered))
+        for name in ("With blank.png", "dotted1.2.png", "tiny_an.png"):
+            with self.subTest(name):
+                width, height, _ = pngio.read(self.res(name))  # every one still reads
+                self.assertGreater(width * height, 0)
+        # A second build squashes nothing again, and a changed list squashes only what it names.
+        self.assertIn("made nothing new", self.build().stdout)
+        os.remove(os.path.join(self.assets, "lossless.txt"))
+        self.assertIn("made 1 squashed;", self.build().stdout)
+
     def test_unchanged_rebuild_rewrites_nothing(self):
         self.build()
         before = snapshot(self.out)
