@@ -47,6 +47,7 @@ TEST_F(UserDefaultTest, ValuesSurviveARestartExactly) {
   store().setIntegerForKey("stars", 0);
   store().setBoolForKey("sound", false);
   store().setBoolForKey("tutorialDone", true);
+  EXPECT_TRUE(store().flush());
   EXPECT_FALSE(tempLeft());
   EXPECT_TRUE(lines_.empty());
 
