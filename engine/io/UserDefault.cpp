@@ -227,7 +227,7 @@ bool UserDefault::flush() {
 }
 
 void UserDefault::reload() {
-  // The writes already handed over carry their own path, so a new writable path waits for none.
+  // What was handed over lands first, in the folder it was set in, so the next read sees it.
   if (writer_ && writerProcess_ == ::getpid()) {
     writer_->wait();
     reportError();
