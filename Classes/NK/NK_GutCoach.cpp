@@ -13,7 +13,9 @@ namespace gut = layout::NK_gut;
 namespace {
 constexpr const char* kIntestine = "NK_gutGame_gut.png";
 constexpr const char* kBean = "NK_gutGame_bean.png";
-constexpr float kBelowEveryScreen = -60;  // the way out's middle runs on past here
+// The finger leads a piece this far down the way out: past where it passes on every screen (a
+// tablet's bottom edge is at -106), and still between the way out's walls.
+constexpr float kBelowEveryScreen = -150;
 constexpr float kRestSeconds = 0.2f;
 constexpr float kLeanSeconds = 0.1f;  // then a look at where the food has got to
 constexpr int kOut = gut::kLoops;     // "loop" of a piece in the way out

@@ -415,10 +415,14 @@ TEST_F(GutGame, TheCoachFinishesByTiltAloneAndByDragAlone) {
     uint64_t seed;
     int total;
     Gesture::Kind only;
+    int width = 1136, height = 640;  // a tablet shows more of the way out
   };
-  for (Round r : {Round{1, 3, Gesture::Kind::Tilt}, Round{2, 2, Gesture::Kind::Drag}}) {
+  for (Round r :
+       {Round{1, 3, Gesture::Kind::Tilt}, Round{2, 2, Gesture::Kind::Drag},
+        Round{1, 3, Gesture::Kind::Tilt, 1024, 768}, Round{2, 2, Gesture::Kind::Drag, 1024, 768}}) {
     SCOPED_TRACE(r.seed);
-    boot(r.seed);
+    SCOPED_TRACE(r.width);
+    boot(r.seed, r.width, r.height);
     ASSERT_EQ(game()->foodTotal(), r.total);
     NK_GutCoach coach;
     int gestures = 0;
