@@ -11,3 +11,5 @@ cmake --build build -j"$jobs"
 scripts/test-sanitize.sh
 # Every fuzz target for a bounded time from its seeds.
 tests/fuzz/run_fuzzers.sh 20
+# Last, with its own time budget: the game built for the web and played in a headless browser.
+REX_WEB_TEST_BUDGET="${REX_WEB_TEST_BUDGET:-1800}" scripts/test-web.sh

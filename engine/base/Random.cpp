@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "base/Random.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 namespace rex {
 
 uint32_t SystemRandom::arc4random() {
+#if REX_HAVE_ARC4RANDOM
   return ::arc4random();
+#else
+  // A C library without arc4random (the web's): the same bytes from the system's entropy.
+  uint32_t value = 0;
+  if (getentropy(&value, sizeof value) != 0) value = static_cast<uint32_t>(::lrand48());
+  return value;
+#endif
 }
 void SystemRandom::srand48(long seed) {
   ::srand48(seed);

@@ -73,7 +73,8 @@ bool OffscreenContext::init(int w, int h) {
   auto getDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
       eglGetProcAddress("eglGetPlatformDisplayEXT"));
   if (!getDisplay) return fail("eglGetPlatformDisplayEXT is missing");
-  EGLDisplay dpy = getDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+  // The platform display takes a native display pointer: none, for the default one.
+  EGLDisplay dpy = getDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
   if (dpy == EGL_NO_DISPLAY || !eglInitialize(dpy, nullptr, nullptr))
     return fail("the display does not initialise");
   display_ = dpy;

@@ -2,6 +2,8 @@
 #include "debug/NodeTree.h"
 
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 #include "core/TransitionScene.h"
 #include "scene/Node.h"
@@ -17,9 +19,17 @@ nlohmann::json textOrNull(const std::string& s) {
 
 double shortest(float f) {
   char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
   double d = f;
+#if defined(__cpp_lib_to_chars)
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
   if (ec == std::errc()) std::from_chars(buf, end, d);
+#else
+  // A C++ library without to_chars for decimals (the web's): the fewest digits that read back.
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, f);
+    if (std::strtof(buf, nullptr) == f) return std::strtod(buf, nullptr);
+  }
+#endif
   return d;
 }
 

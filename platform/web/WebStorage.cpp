@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#include "web/WebStorage.h"
+
+#include <emscripten.h>
+
+namespace rex {
+
+namespace {
+EM_JS(void, syncToBrowser, (), {
+  FS.syncfs(
+      false, function(error) {
+        if (error) console.log('SAVE: the browser refused to store the settings: ' + error);
+      });
+});
+}  // namespace
+
+void WebStorage::saveIfDue() {
+  if (dirty_) saveNow();
+}
+
+void WebStorage::saveNow() {
+  dirty_ = false;
+  syncToBrowser();
+}
+
+}  // namespace rex
