@@ -48,12 +48,12 @@ async function startServer() {
 }
 
 // The page's own view of the game.
-const scene = (page) => page.evaluate(() => (window.Module && Module._rex_web_scene)
+const scene = (page) => page.evaluate(() => (window.Module && Module.rexReady)
   ? UTF8ToString(Module._rex_web_scene()) : '');
 
 async function waitForScene(page, name, what) {
   try {
-    await page.waitForFunction((n) => window.Module && Module._rex_web_scene &&
+    await page.waitForFunction((n) => window.Module && Module.rexReady &&
       UTF8ToString(Module._rex_web_scene()) === n, { timeout: SCREEN_WAIT_MS, polling: 100 }, name);
     // Let its entrance settle (transitions, fading buttons) before the next look.
     await new Promise((r) => setTimeout(r, 1500));
@@ -165,6 +165,7 @@ const { server, address } = await startServer();
 const browser = await puppeteer.launch({
   executablePath: '/usr/bin/chromium',
   headless: true,
+  protocolTimeout: 600000,  // a loaded machine may keep the page busy for a while
   args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
          '--autoplay-policy=no-user-gesture-required'],
 });
