@@ -3,8 +3,12 @@
 # and stb and nlohmann-json come from their Debian headers. The targets carry the names the
 # native build finds, so the engine and the game build unchanged.
 # The self-play round reports a game that did not complete by throwing: exceptions stay on.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The engine decodes pictures and writes settings on threads of their own: web workers, which
+# need a page served cross-origin isolated (platform/web/serve.py does).
+add_compile_options(-fexceptions -pthread)
+add_link_options(-fexceptions -pthread)
+set(THREADS_PREFER_PTHREAD_FLAG ON)
+find_package(Threads REQUIRED)
 
 set(REX_WEB_SOURCES "${CMAKE_BINARY_DIR}/deps/src" CACHE PATH
     "Folder with the unpacked box2d-* and pugixml-* source packages")

@@ -3,6 +3,8 @@
 
 #include <emscripten.h>
 
+#include "io/UserDefault.h"
+
 namespace rex {
 
 namespace {
@@ -20,6 +22,8 @@ void WebStorage::saveIfDue() {
 
 void WebStorage::saveNow() {
   dirty_ = false;
+  // The settings file is written on a thread of its own: copy it once it is there.
+  UserDefault::instance().flush();
   syncToBrowser();
 }
 

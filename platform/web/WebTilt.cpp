@@ -17,11 +17,12 @@ WebTilt* target(void* self) {
   return static_cast<WebTilt*>(self);
 }
 
+// clang-format off
 EM_JS(double, screenAngle, (), {
-  if (screen.orientation&& typeof screen.orientation.angle == = 'number')
-    return screen.orientation.angle;
-  return typeof window.orientation == = 'number' ? window.orientation : 0;
+  var o = screen.orientation;
+  return o ? o.angle : (window.orientation || 0);
 });
+// clang-format on
 
 EM_BOOL onOrientation(int, const EmscriptenDeviceOrientationEvent* e, void* self) {
   // Desktop browsers send one event with no angles at all.

@@ -1,6 +1,7 @@
 // Music and effects for the game, through Web Audio. Voice 0 is the music, every other voice
-// an effect. The browser decodes each MP3 once, from the preloaded resources.
-Module['rexAudio'] = (function () {
+// an effect. The browser decodes each MP3 once, from the preloaded resources. Only the page
+// plays sound: the game's worker threads load this script too, and skip it.
+if (typeof window !== 'undefined') Module['rexAudio'] = (function () {
   var context = null;
   var decoded = {};  // path -> promise of its AudioBuffer (null when the browser cannot decode it)
   var voices = {};   // voice -> {loop, buffer, source, startedAt, offset, paused}

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Serves the web build's page to this machine only: the page, its script, its WebAssembly and
-its data from the build folder, nothing else.
+its data and its worker from the build folder, nothing else.
 
     serve.py BUILD_DIR [--port N]   (port 0: any free port)
 
@@ -16,6 +16,7 @@ PAGE_FILES = {
     "index.js": "text/javascript; charset=utf-8",
     "index.wasm": "application/wasm",
     "index.data": "application/octet-stream",
+    "index.worker.js": "text/javascript; charset=utf-8",
 }
 
 
@@ -42,6 +43,9 @@ def handler_for(folder):
             self.send_header("Content-Type", PAGE_FILES[name])
             self.send_header("Content-Length", str(len(body)))
             self.send_header("Cache-Control", "no-cache")
+            # Cross-origin isolated, so that the game's threads (web workers) share its memory.
+            self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+            self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
             self.end_headers()
             if with_body:
                 self.wfile.write(body)

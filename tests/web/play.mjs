@@ -122,6 +122,7 @@ async function playByHand(browser, address) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1136, height: 640, hasTouch: true, isMobile: false });
   page.on('console', (m) => { if (/^(WEB|AUDIO|SAVE):/.test(m.text())) console.log('page: ' + m.text()); });
+  page.on('pageerror', (e) => check(false, `the page runs without errors (${e.message})`));
   await page.goto(address);
   if (!await waitForScene(page, 'HelloWorld', 'the title screen shows')) return page;
 
@@ -147,6 +148,7 @@ async function playByHand(browser, address) {
 async function selfPlay(browser, address) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1024, height: 768, hasTouch: true });
+  page.on('pageerror', (e) => check(false, `the self-playing page runs without errors (${e.message})`));
   const result = new Promise((resolve) => {
     page.on('console', (m) => {
       const line = m.text();
