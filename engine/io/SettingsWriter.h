@@ -33,6 +33,10 @@ class SettingsWriter {
   std::string takeError();
   // Whether the last job written succeeded (true before the first); does not wait.
   bool lastSucceeded();
+  // For a handler of a signal that ends the run (async-signal-safe): no write begins after it,
+  // and it returns once the write under way has ended (or after two seconds), so the handler
+  // can clear files away without a write putting them back.
+  static void haltForSignal();
 
  private:
   struct Job {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "core/WorkerSignals.h"
 #include "render/TextureMemory.h"
 
 namespace rex {
@@ -57,6 +58,7 @@ std::shared_ptr<TextureDecoder::Job> TextureDecoder::start(std::string path, int
 }
 
 void TextureDecoder::work() {
+  leaveSignalsToTheFrameThread();
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return !queue_.empty(); });

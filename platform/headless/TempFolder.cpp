@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "io/SettingsWriter.h"
+
 namespace rex {
 
 namespace {
@@ -44,6 +46,7 @@ void removeDoomed() {
 }
 
 void onFatalSignal(int signal) {
+  SettingsWriter::haltForSignal();  // the settings file is written in this folder
   removeDoomed();
   // The signal's usual course: the core dump or exit status the caller expects.
   for (size_t i = 0; i < std::size(kSignals); ++i)
@@ -60,8 +63,13 @@ void arm(const std::string& folder) {
   struct sigaction action {};
   action.sa_handler = onFatalSignal;
   sigemptyset(&action.sa_mask);
-  for (size_t i = 0; i < std::size(kSignals); ++i)
-    ::sigaction(kSignals[i], &action, &g_previous[i]);
+  for (size_t i = 0; i < std::size(kSignals); ++i) {
+    ::sigaction(kSignals[i], nullptr, &g_previous[i]);
+    // A signal the caller ignores (a hangup under nohup) does not end the run: the run keeps
+    // its folder.
+    if (g_previous[i].sa_handler == SIG_IGN) continue;
+    ::sigaction(kSignals[i], &action, nullptr);
+  }
 }
 
 void disarm() {

@@ -93,6 +93,22 @@ TEST(HostileInput, ARunEndedByASignalLeavesNoTemporaryFolder) {
   }
 }
 
+// Under nohup a hangup is ignored: the run goes on, and so must its folder.
+TEST(HostileInput, ASignalTheCallerIgnoresLeavesTheRunAndItsFolder) {
+  TestResources res;
+  std::string temp = makeTempFolder();
+  auto previous = std::signal(SIGHUP, SIG_IGN);  // inherited by the run, as nohup does
+  DriverProcess p(driveArgs(res.path()), {"TMPDIR=" + temp});
+  std::signal(SIGHUP, previous);
+  ASSERT_EQ(p.send("wait 3")["ok"], true);
+  ::kill(p.pid(), SIGHUP);
+  EXPECT_EQ(p.send("wait 1")["ok"], true);
+  EXPECT_FALSE(fs::is_empty(temp)) << "the folder was taken from a run still going";
+  EXPECT_EQ(p.finish(), 0);
+  EXPECT_TRUE(fs::is_empty(temp)) << "a normal end still removes it";
+  fs::remove_all(temp);
+}
+
 TEST(HostileInput, TheSettingsFallbackUsesOnlyAPrivateFolderOfOurs) {
   std::string base = makeTempFolder();
   std::string why;

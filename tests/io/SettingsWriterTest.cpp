@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -84,6 +87,51 @@ TEST(SettingsWriter, AFailedWriteIsToldOnceAndClearedByTheNextSuccess) {
   EXPECT_TRUE(writer.lastSucceeded());
   EXPECT_EQ(writer.takeError(), "");
   EXPECT_EQ(disk.landed, std::vector<std::string>{"s.xml=2"});
+}
+
+// An interrupt or a kill must reach the frame thread, whose handler ends the run the way the
+// signal says; the writer's thread would let a normal exit overtake it.
+TEST(SettingsWriter, ItsThreadLeavesSignalsToTheFrameThread) {
+  std::vector<int> blocked;
+  SettingsWriter writer([&](const std::string&, const std::string&, std::string&) {
+    sigset_t mask;
+    pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+      if (sigismember(&mask, signal)) blocked.push_back(signal);
+    return true;
+  });
+  writer.post("s.xml", "1");
+  ASSERT_TRUE(writer.wait());
+  EXPECT_EQ(blocked, (std::vector<int>{SIGINT, SIGTERM, SIGHUP}));
+}
+
+// The handler of a fatal signal clears the run's folder: a write under way must end first and
+// none may begin after, or a file would be put back into a folder being removed. The halt is
+// for good, so it is tried in a child process.
+// 0 when the halt waited for the write under way and refused the next.
+int haltDuringAWrite() {
+  std::atomic<bool> writing{false};
+  std::atomic<bool> ended{false};
+  std::atomic<int> writes{0};
+  SettingsWriter writer([&](const std::string&, const std::string&, std::string&) {
+    writing = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ++writes;
+    ended = true;
+    return true;
+  });
+  writer.post("s.xml", "1");
+  while (!writing) std::this_thread::yield();
+  SettingsWriter::haltForSignal();
+  bool waited = ended;
+  writer.post("s.xml", "2");
+  bool refused = !writer.wait();
+  return waited && refused && writes == 1 ? 0 : 1;
+}
+
+TEST(SettingsWriter, AHaltWaitsForTheWriteUnderWayAndLetsNoneBegin) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(haltDuringAWrite()), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
