@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "base/LocalActivity.h"
 #include "base/Log.h"
 
 namespace rex {
@@ -16,30 +17,10 @@ EM_JS(char*, browserLanguage, (), {
   return allocateUTF8(language);
 });
 
-class WebActivity : public HostActivity {
- public:
-  explicit WebActivity(const std::function<void()>& exitGame) : exitGame_(exitGame) {}
-
-  bool hasMethod(const std::string& name, const std::string& signature) override {
-    return (name == "exitGame1" && signature == "()V") ||
-           (name == "openUrl" && signature == "(I)V");
-  }
-
-  void call(const std::string& name, const std::string&, std::optional<int> arg) override {
-    if (name == "exitGame1") {
-      if (exitGame_) exitGame_();
-    } else if (name == "openUrl") {
-      log("HOST: the parent area asks for link %d (not opened in the browser)", arg.value_or(-1));
-    }
-  }
-
- private:
-  const std::function<void()>& exitGame_;
-};
 }  // namespace
 
 std::unique_ptr<HostActivity> WebHostServices::activity() {
-  return std::make_unique<WebActivity>(exitGame_);
+  return std::make_unique<LocalActivity>(exitGame_, "in the browser");
 }
 
 std::string WebHostServices::deviceLanguage() {
