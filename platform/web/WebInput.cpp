@@ -61,27 +61,27 @@ EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void* self) {
 
 WebInput::WebInput(std::string canvas, InputDispatcher& input)
     : canvas_(std::move(canvas)), input_(input) {
-  const char* c = canvas_.c_str();
-  emscripten_set_touchstart_callback(c, this, EM_FALSE, onTouch);
-  emscripten_set_touchmove_callback(c, this, EM_FALSE, onTouch);
-  emscripten_set_touchend_callback(c, this, EM_FALSE, onTouch);
-  emscripten_set_touchcancel_callback(c, this, EM_FALSE, onTouch);
-  emscripten_set_mousedown_callback(c, this, EM_FALSE, onMouse);
-  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onMouse);
-  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onMouse);
-  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onKey);
+  listen(true);
 }
 
 WebInput::~WebInput() {
+  listen(false);
+}
+
+void WebInput::listen(bool on) {
   const char* c = canvas_.c_str();
-  emscripten_set_touchstart_callback(c, nullptr, EM_FALSE, nullptr);
-  emscripten_set_touchmove_callback(c, nullptr, EM_FALSE, nullptr);
-  emscripten_set_touchend_callback(c, nullptr, EM_FALSE, nullptr);
-  emscripten_set_touchcancel_callback(c, nullptr, EM_FALSE, nullptr);
-  emscripten_set_mousedown_callback(c, nullptr, EM_FALSE, nullptr);
-  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
-  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
-  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
+  void* self = on ? this : nullptr;
+  auto touch = on ? onTouch : nullptr;
+  auto mouse = on ? onMouse : nullptr;
+  const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+  emscripten_set_touchstart_callback(c, self, EM_FALSE, touch);
+  emscripten_set_touchmove_callback(c, self, EM_FALSE, touch);
+  emscripten_set_touchend_callback(c, self, EM_FALSE, touch);
+  emscripten_set_touchcancel_callback(c, self, EM_FALSE, touch);
+  emscripten_set_mousedown_callback(c, self, EM_FALSE, mouse);
+  emscripten_set_mousemove_callback(window, self, EM_FALSE, mouse);
+  emscripten_set_mouseup_callback(window, self, EM_FALSE, mouse);
+  emscripten_set_keydown_callback(window, self, EM_FALSE, on ? onKey : nullptr);
 }
 
 int WebInput::freeId() const {

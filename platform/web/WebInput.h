@@ -31,6 +31,8 @@ class WebInput {
   static constexpr long kMouse = -1;  // finger ids from the browser are never negative
 
  private:
+  // Hands the canvas's and the window's events to this object, or takes them back.
+  void listen(bool on);
   int freeId() const;
   Vec2 toPixels(double x, double y) const;
 

@@ -65,6 +65,17 @@ void GameTest::fling(rex::Vec2 from, rex::Vec2 way) {
   up(from + way * kFar);
 }
 
+rex::Vec2 GameTest::measuredPull(const rex::Node* node, int apart) {
+  constexpr double kFrame = 1.0 / 60;
+  constexpr double kPointsPerMetre = 32;
+  rex::Vec2 p0 = node->position();
+  frames(apart);
+  rex::Vec2 p1 = node->position();
+  frames(apart);
+  rex::Vec2 p2 = node->position();
+  return (p2 - p1 * 2 + p0) * float(1 / (apart * kFrame * apart * kFrame * kPointsPerMetre));
+}
+
 rex::Rect GameTest::visibleArea() const {
   // The whole design area, grown along one axis to the screen's shape, centred on it.
   constexpr float kW = 1136, kH = 640;

@@ -54,6 +54,9 @@ class GameTest : public ::testing::Test {
   // A finger takes what lies at `from` and throws it along `way`: within one frame it is far
   // past the screen's edge, and lets go there.
   void fling(rex::Vec2 from, rex::Vec2 way);
+  // The pull on `node` in m/s^2, from three looks `apart` frames apart: under a steady pull the
+  // second difference of its position is g (apart dt)^2, whatever its speed already was.
+  rex::Vec2 measuredPull(const rex::Node* node, int apart);
   // The visible area of the screen the game runs on, in design points.
   rex::Rect visibleArea() const;
 

@@ -34,8 +34,6 @@ constexpr const char* kFrameApplause = "mp3/sound_guzhang.mp3";
 constexpr const char* kButtonSound = "mp3/pressbutton.mp3";
 const Vec2 kStarts[] = {{516, 286}, {560, 286}, {607, 340}};
 const Vec2 kBackButton(60, 580);  // (ox + 60, h - 60) on the 1136 x 640 screen
-constexpr float kPointsPerMetre = 32;
-constexpr double kFrame = 1.0 / 60;
 
 // The way out of the real maze on the 1136 x 640 screen (picture centre (568, 320)): up in the
 // chamber, over the other balls, to its right end, down the shaft past the shelf's round end,
@@ -147,15 +145,7 @@ TEST_F(MazeGame, GravityFollowsTheAccelerometer) {
     SCOPED_TRACE(c.name);
     boot(/*open=*/true);
     if (c.readingXY) accel(c.readingXY->x, c.readingXY->y, c.z);
-    // Three looks m frames apart: under a steady pull the second difference of the position is
-    // g (m dt)^2, whatever the speed already was.
-    const int m = 12;
-    Vec2 p0 = ball(0)->position();
-    frames(m);
-    Vec2 p1 = ball(0)->position();
-    frames(m);
-    Vec2 p2 = ball(0)->position();
-    Vec2 g = (p2 - p1 * 2 + p0) * float(1 / (m * kFrame * m * kFrame * kPointsPerMetre));
+    Vec2 g = measuredPull(ball(0), 12);
     EXPECT_NEAR(g.x, c.gravity.x, 0.05f + std::fabs(c.gravity.x) * 0.01f);
     EXPECT_NEAR(g.y, c.gravity.y, 0.05f + std::fabs(c.gravity.y) * 0.01f);
   }

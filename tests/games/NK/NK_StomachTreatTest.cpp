@@ -42,8 +42,6 @@ const Vec2 kOutletAt(589, 112);
 const std::vector<Vec2> kGermPoints = {{560, 146}, {706, 232}, {605, 274}, {600, 474}, {695, 374}};
 const Vec2 kGulletMouth(360, 440);  // a finger leads things out of the gullet through here
 constexpr float kPassY = 130;
-constexpr float kPointsPerMetre = 32;
-constexpr double kFrame = 1.0 / 60;
 constexpr int kCompleted = 2;  // the entry reason of a finished game
 
 // The stomach's inside, a little smaller than the wall's centre line (its corners, from the
@@ -282,15 +280,7 @@ TEST_F(StomachGame, GravityFollowsTheAccelerometerAtOnce) {
     SCOPED_TRACE(c.name);
     boot();
     if (c.reading) accel(c.reading->x, c.reading->y);
-    // Three looks m frames apart while the pill is still free in the gullet: under a steady
-    // pull the second difference of its position is g (m dt)^2, whatever its speed was.
-    const int m = 5;
-    Vec2 p0 = pill()->position();
-    frames(m);
-    Vec2 p1 = pill()->position();
-    frames(m);
-    Vec2 p2 = pill()->position();
-    Vec2 g = (p2 - p1 * 2 + p0) * float(1 / (m * kFrame * m * kFrame * kPointsPerMetre));
+    Vec2 g = measuredPull(pill(), 5);
     EXPECT_NEAR(g.x, c.gravity.x, 0.1f + std::fabs(c.gravity.x) * 0.02f);
     EXPECT_NEAR(g.y, c.gravity.y, 0.1f + std::fabs(c.gravity.y) * 0.02f);
   }

@@ -35,8 +35,6 @@ const Vec2 kStarts[] = {{605, 134}, {677, 189}};
 const Vec2 kSpitTo(58, 459);
 constexpr float kOpenY = 400;
 constexpr int kLeft = 1, kCompleted = 2;  // the entry reasons the department screen is given
-constexpr float kPointsPerMetre = 32;
-constexpr double kFrame = 1.0 / 60;
 
 // Up the real gullet on the 1136 x 640 screen: round the bend out of the stomach, up the neck.
 const std::vector<Vec2> kWayUp = {{560, 262}, {466, 312}, {420, 376}};
@@ -227,14 +225,7 @@ TEST_F(VomitGame, GravityFollowsTheAccelerometerAtOnce) {
     SCOPED_TRACE(c.name);
     start({.objects = 1, .walls = false});
     if (c.reading) accel(c.reading->x, c.reading->y);
-    // Under a steady pull the second difference of the position over m frames is g (m dt)^2.
-    const int m = 10;
-    Vec2 p0 = object(0)->position();
-    frames(m);
-    Vec2 p1 = object(0)->position();
-    frames(m);
-    Vec2 p2 = object(0)->position();
-    Vec2 g = (p2 - p1 * 2 + p0) * float(1 / (m * kFrame * m * kFrame * kPointsPerMetre));
+    Vec2 g = measuredPull(object(0), 10);
     EXPECT_NEAR(g.x, c.gravity.x, 0.05f + std::fabs(c.gravity.x) * 0.01f);
     EXPECT_NEAR(g.y, c.gravity.y, 0.05f + std::fabs(c.gravity.y) * 0.01f);
   }
