@@ -40,6 +40,12 @@ b2World* PhysicsGameLayer::world() const {
   return stage_ ? stage_->world() : nullptr;
 }
 
+void PhysicsGameLayer::addScreenWalls() {
+  if (stage_)
+    stage_->createScreenBounds(visibleSize_.width, visibleSize_.height, visibleOrigin_.x,
+                               visibleOrigin_.y);
+}
+
 b2Body* PhysicsGameLayer::addBody(const std::string& shape, Vec2 at, BodyKind kind, Node* sprite) {
   if (!stage_) return nullptr;
   b2BodyDef def;

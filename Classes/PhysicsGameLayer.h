@@ -58,6 +58,8 @@ class PhysicsGameLayer : public MiniGameLayer {
   void startStage(const std::string& shapeFile);
   Test* stage() const { return stage_.get(); }
   b2World* world() const;
+  // Walls round the visible screen, so that nothing thrown or dropped leaves it.
+  void addScreenWalls();
 
   // A body of `shape` at `at` (layer points) carrying `sprite` (none: a body with no picture).
   b2Body* addBody(const std::string& shape, rex::Vec2 at, BodyKind kind,

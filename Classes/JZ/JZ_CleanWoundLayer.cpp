@@ -51,8 +51,7 @@ void JZ_CleanWoundLayer::onEnter() {
   startStage(kShapeFile);
   world()->SetGravity(b2Vec2(0.0f, kGravity));
   world()->SetAllowSleeping(false);
-  stage()->createScreenBounds(visibleSize_.width, visibleSize_.height, visibleOrigin_.x,
-                              visibleOrigin_.y);
+  addScreenWalls();
 
   addSprite("JZ_bg.png", visibleCentre());
   addSprite("JZ_PP.png", visibleCentre());

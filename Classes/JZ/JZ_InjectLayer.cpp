@@ -54,8 +54,7 @@ void JZ_InjectLayer::onEnter() {
   soundArmed_ = true;
   world()->SetGravity(b2Vec2(0.0f, kGravity));
   world()->SetAllowSleeping(true);
-  stage()->createScreenBounds(visibleSize_.width, visibleSize_.height, visibleOrigin_.x,
-                              visibleOrigin_.y);
+  addScreenWalls();
 
   addSprite("JZ_bg.png", visibleCentre());
   addSprite("JZ_PP.png", visibleCentre());

@@ -51,8 +51,7 @@ void JZ_NoseLayer::onEnter() {
   world()->SetGravity(b2Vec2(0.0f, -10.0f));
   world()->SetAllowSleeping(true);
   world()->SetContinuousPhysics(true);
-  stage()->createScreenBounds(visibleSize_.width, visibleSize_.height, visibleOrigin_.x,
-                              visibleOrigin_.y);
+  addScreenWalls();
   addFace();
   addBall(kRightBallTag, kBallStarts[kRight]);
   addBall(kLeftBallTag, kBallStarts[kLeft]);

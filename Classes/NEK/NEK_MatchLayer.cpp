@@ -55,8 +55,7 @@ void NEK_MatchLayer::onEnter() {
   world()->SetGravity(b2Vec2(0.0f, kGravity));
   world()->SetAllowSleeping(true);
   world()->SetContinuousPhysics(true);
-  stage()->createScreenBounds(visibleSize_.width, visibleSize_.height, visibleOrigin_.x,
-                              visibleOrigin_.y);
+  addScreenWalls();
   for (int i = 0; i < kGearCount; ++i) addGear(i);
   observe(Test::kTouchIn, [this] { touchInObject(); });
   observe(Test::kContact, [this] { objectsContact(); });

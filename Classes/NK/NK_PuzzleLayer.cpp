@@ -51,8 +51,7 @@ void NK_PuzzleLayer::onEnter() {
   world()->SetGravity(b2Vec2(0.0f, kGravity));
   world()->SetAllowSleeping(true);
   world()->SetContinuousPhysics(true);
-  stage()->createScreenBounds(visibleSize_.width, visibleSize_.height, visibleOrigin_.x,
-                              visibleOrigin_.y);
+  addScreenWalls();
   addSprite("NK_match_bg.png", visibleCentre());
   addSprite("NK_match_body.png", layout::NK_puzzle::kBodyAt, 0, kBodyTag);
   addSprite("NK_match_visceral.png", layout::NK_puzzle::kOutlineAt);
