@@ -127,12 +127,12 @@ bool takeStartGame(std::vector<std::string>& args, std::string& game) {
   return true;
 }
 
-// Takes "--profile FILE" out of the arguments. False, with a message, when the file is missing.
-bool takeProfile(std::vector<std::string>& args, std::string& path) {
-  auto it = std::find(args.begin(), args.end(), "--profile");
+// Takes "FLAG FILE" out of the arguments. False, with a message, when the file is missing.
+bool takeOutputFile(std::vector<std::string>& args, const char* flag, std::string& path) {
+  auto it = std::find(args.begin(), args.end(), flag);
   if (it == args.end()) return true;
   if (it + 1 == args.end() || (it + 1)->empty()) {
-    std::fprintf(stderr, "rexclinic: --profile needs the file to write the profile to\n");
+    std::fprintf(stderr, "rexclinic: %s needs the file to write to\n", flag);
     return false;
   }
   path = *(it + 1);
@@ -142,8 +142,10 @@ bool takeProfile(std::vector<std::string>& args, std::string& path) {
 
 int runHeadless(const CommandLine& cl) {
   std::vector<std::string> rest = cl.rest;
-  std::string game, profile;
-  if (!takeStartGame(rest, game) || !takeProfile(rest, profile)) return 2;
+  std::string game, profile, drawnSizes;
+  if (!takeStartGame(rest, game) || !takeOutputFile(rest, "--profile", profile) ||
+      !takeOutputFile(rest, "--drawn-sizes", drawnSizes))
+    return 2;
   for (const ModeEntry& m : kHeadlessModes) {
     auto it = std::find(rest.begin(), rest.end(), m.flag);
     if (it == rest.end()) continue;
@@ -156,6 +158,7 @@ int runHeadless(const CommandLine& cl) {
     if (cl.seed) options.seed = *cl.seed;
     options.startGame = game;
     options.profilePath = profile;
+    options.drawnSizesPath = drawnSizes;
     return m.run(std::move(options), rest);
   }
   std::fprintf(stderr, "rexclinic: --headless needs a mode (see --help)\n");

@@ -151,6 +151,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
     TextureCache::instance().setDecodeAhead(true);
   }
   workerDecodeNs_ = TextureMemory::snapshot().workerDecodeNs;
+  if (!options_.drawnSizesPath.empty()) drawnSizes_ = std::make_unique<DrawnSizes>();
 
   Director& director = Director::instance();
   director.setSceneObserver([this](const SceneChange& change) {
@@ -178,6 +179,9 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
 
 HeadlessHost::~HeadlessHost() {
   writeProfile();
+  std::string drawnSizesError;
+  if (drawnSizes_ && !drawnSizes_->write(options_.drawnSizesPath, &drawnSizesError))
+    std::fprintf(stderr, "rexclinic: the drawn sizes are lost: %s\n", drawnSizesError.c_str());
   Director& director = Director::instance();
   director.setSceneObserver(nullptr);
   UserDefault::instance().flush();  // while its log lines still reach the log
@@ -213,7 +217,17 @@ void HeadlessHost::frames(int n) {
     double logicMs = millisecondsSince(start);
     flushAudio();
     if (profiler_) profileFrame(start, logicMs);
+    if (drawnSizes_) recordDrawnSizes();
   }
+}
+
+void HeadlessHost::recordDrawnSizes() {
+  Director& director = Director::instance();
+  DrawList list;
+  director.buildDrawList(list);
+  const Vec2 o = director.visibleOrigin();
+  const Size s = director.visibleSize();
+  drawnSizes_->add(list, o.x, o.y, o.x + s.width, o.y + s.height, frameWhere());
 }
 
 std::string HeadlessHost::frameWhere() const {

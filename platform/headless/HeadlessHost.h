@@ -13,6 +13,7 @@
 
 #include "base/Color.h"
 #include "base/Geometry.h"
+#include "headless/DrawnSizes.h"
 #include "headless/EventLog.h"
 #include "headless/FrameProfiler.h"
 #include "headless/TempFolder.h"
@@ -49,6 +50,8 @@ struct HeadlessOptions {
   // profile is written there as JSON, and printed as a table on standard error, at the end.
   bool profile = false;
   std::string profilePath;
+  // Where to write the largest size each picture is drawn at (see DrawnSizes); empty: not kept.
+  std::string drawnSizesPath;
 };
 
 // Runs the game without a window, the way a phone host would start it, in virtual time: every
@@ -132,6 +135,7 @@ class HeadlessHost {
   // The screen, or "From -> To (Transition)" while a scene change runs.
   std::string frameWhere() const;
   void writeProfile();
+  void recordDrawnSizes();
 
   HeadlessOptions options_;
   std::string writablePath_;
@@ -148,6 +152,7 @@ class HeadlessHost {
   bool rendererTried_ = false;  // a context that failed once is not tried again
   std::unique_ptr<FrameProfiler> profiler_;
   int64_t workerDecodeNs_ = 0;  // worker decoding already charged to the profile
+  std::unique_ptr<DrawnSizes> drawnSizes_;
 };
 
 }  // namespace rex
