@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
+#include "headless/JsonFile.h"
 #include "render/DrawList.h"
 #include "render/Texture2D.h"
 
@@ -83,14 +83,7 @@ nlohmann::json DrawnSizes::toJson() const {
 }
 
 bool DrawnSizes::write(const std::string& path, std::string* error) const {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (file) file << toJson().dump(1) << '\n';
-  if (file) file.close();
-  if (!file) {
-    if (error) *error = "cannot write " + path;
-    return false;
-  }
-  return true;
+  return writeJsonFile(path, toJson(), error);
 }
 
 }  // namespace rex

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+
+#include "headless/JsonFile.h"
 
 namespace rex {
 
@@ -135,14 +136,7 @@ std::string FrameProfiler::table() const {
 }
 
 bool FrameProfiler::write(const std::string& path, std::string* error) const {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (file) file << toJson().dump(2) << '\n';
-  if (file) file.close();
-  if (!file) {
-    if (error) *error = "cannot write " + path;
-    return false;
-  }
-  return true;
+  return writeJsonFile(path, toJson(), error);
 }
 
 }  // namespace rex
