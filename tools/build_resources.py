@@ -15,7 +15,10 @@
 
 Every shipped PNG is then made smaller (pngsquash.py): an 8-bit palette where the quality check
 passes, lossless otherwise, recompressed losslessly; a picture that would change visibly fails
-the build. Every step is cached by content in the cache folder: an unchanged source (a script and the
+the build. --exact ships every PNG as drawn instead, to see what the palettes change (its cache
+is its own by default).
+
+Every step is cached by content in the cache folder: an unchanged source (a script and the
 library modules it imports, an SVG, a sheet's frames, a sound recipe) is not made again, and an
 unchanged file of the resource folder is not rewritten. Work runs in parallel.
 """
@@ -66,7 +69,8 @@ def _tail(text, lines=15):
 
 
 class Build:
-    def __init__(self, assets, out, cache, jobs, verbose):
+    def __init__(self, assets, out, cache, jobs, verbose, exact=False):
+        self.exact = exact  # PNGs ship as drawn, not squashed
         self.assets = os.path.abspath(assets)
         self.out = os.path.abspath(out)
         self.cache = os.path.abspath(cache)
@@ -533,7 +537,8 @@ class Build:
                 except Exception as e:
                     self.fail(_as_build_error(e, origin))
             self.write_loudness(loudness)
-            self.squash_all(leaves)
+            if not self.exact:
+                self.squash_all(leaves)
         return self.install(time.monotonic() - start)
 
     def install(self, elapsed):
@@ -557,7 +562,8 @@ class Build:
         """Drops cache entries this build did not use, so the cache holds one build's worth."""
         if self.errors:
             return  # a failed source's old entries may be wanted again
-        for kind in ("gen", "png", "sheet", "sound", "small", "font"):
+        kinds = ("gen", "png", "sheet", "sound", "font") + (() if self.exact else ("small",))
+        for kind in kinds:  # an exact build keeps the squashed pictures of a shared cache
             folder = os.path.join(self.cache, kind)
             if not os.path.isdir(folder):
                 continue
@@ -605,10 +611,13 @@ def main(argv=None):
     p.add_argument("--cache", help="cache folder (default: resource-cache beside --out)")
     p.add_argument("--jobs", type=int, default=os.cpu_count() or 4, help="parallel steps")
     p.add_argument("-v", "--verbose", action="store_true", help="name everything that is made")
+    p.add_argument("--exact", action="store_true",
+                   help="ship every PNG as drawn (no palette, no recompression), to compare")
     args = p.parse_args(argv)
     cache = args.cache or os.path.join(os.path.dirname(os.path.abspath(args.out)),
-                                       "resource-cache")
-    return Build(args.assets, args.out, cache, max(1, args.jobs), args.verbose).build()
+                                       "resource-cache" + ("-exact" if args.exact else ""))
+    return Build(args.assets, args.out, cache, max(1, args.jobs), args.verbose,
+                 args.exact).build()
 
 
 if __name__ == "__main__":

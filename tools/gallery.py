@@ -2,9 +2,10 @@
 """Renders every shell screen and every built mini-game at three screen shapes.
 
     tools/gallery.py BUILD_DIR [--out DIR] [--shapes 4x3,16x9,20x9] [--only WORD] [--sheets DIR]
-                     [--docs DIR] [--compare DIR]
+                     [--docs DIR] [--compare DIR] [--resources DIR]
 
-BUILD_DIR holds platform/desktop/rexclinic and Resources/. The pictures go to OUT_DIR (default
+BUILD_DIR holds platform/desktop/rexclinic and Resources/ (--resources plays another resource
+folder, such as one built with `build_resources.py --exact`). The pictures go to OUT_DIR (default
 BUILD_DIR/gallery), one folder per shape, and one contact sheet per shape beside them
 (gallery_<shape>.png). --sheets copies the three contact sheets to DIR (docs/ for the README);
 --docs copies the title, the dentistry screen and the cavity game at 16:9 there too. --compare DIR
@@ -52,10 +53,10 @@ class Failure(Exception):
 class Session:
     """One headless game run, driven line by line."""
 
-    def __init__(self, build, size, game=None, seed=SEED):
+    def __init__(self, build, size, game=None, seed=SEED, resources=None):
         exe = os.path.join(build, "platform", "desktop", "rexclinic")
         args = [exe, "--headless", "--drive", "--size", f"{size[0]}x{size[1]}", "--seed",
-                str(seed), "--resources", os.path.join(build, "Resources")]
+                str(seed), "--resources", resources or os.path.join(build, "Resources")]
         if game:  # straight into that mini-game
             args += ["--game", game]
         self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -224,16 +225,18 @@ def play_to_end(s, game):
     return s.send("frames 0")["time"] - start
 
 
-def game_screens(build, size, game, shoot):
+def game_screens(build, size, game, shoot, resources=None):
     """A game's start, its middle (halfway to its completion by its coach) and its end."""
-    with Session(build, size, game) as s:  # the start, and the way to the end measured
+    # The start, and the way to the end measured.
+    with Session(build, size, game, resources=resources) as s:
         s.settle(game)
         if game in START:
             s.wait(START[game])
         shoot(s, f"{game} start")
         s.send("selfplay")
         whole = play_to_end(s, game)
-    with Session(build, size, game) as s:  # the same run again (same seed, same input)
+    # The same run again (same seed, same input).
+    with Session(build, size, game, resources=resources) as s:
         s.settle(game)
         s.send("selfplay")
         s.wait(MIDDLE.get(game, whole / 2))
@@ -316,6 +319,7 @@ def main():
     parser.add_argument("--sheets", help="copy the contact sheets to this folder")
     parser.add_argument("--docs", help="copy the README's title, dentistry and cavity game pictures")
     parser.add_argument("--compare", help="an earlier gallery to compare with")
+    parser.add_argument("--resources", help="the resource folder to play (default BUILD/Resources)")
     args = parser.parse_args()
     out = os.path.abspath(args.out or os.path.join(args.build, "gallery"))
     failures = []
@@ -333,7 +337,7 @@ def main():
             pictures.append((name, path))
 
         try:
-            with Session(args.build, size) as s:
+            with Session(args.build, size, resources=args.resources) as s:
                 shell_screens(s, shoot)
         except Failure as e:
             failures.append(f"{shape} shell: {e}")
@@ -341,7 +345,7 @@ def main():
             if args.only and args.only not in game:
                 continue
             try:
-                game_screens(args.build, size, game, shoot)
+                game_screens(args.build, size, game, shoot, args.resources)
             except Failure as e:
                 failures.append(f"{shape} {game}: {e}")
         sheet = os.path.join(out, f"gallery_{shape}.png")

@@ -8,8 +8,10 @@
 The picture is quantised to an 8-bit palette (pngquant); the palette version is kept only when
 it passes the quality check below, otherwise the picture stays lossless. Either is then
 recompressed losslessly (optipng); the original is kept when that is no smaller. The
-check compares colours premultiplied by their alpha, so the colour of an invisible pixel does
-not count, and only pixels visible in either picture take part in the mean.
+check compares colours premultiplied by their alpha, and only pixels visible in either picture
+take part in the mean. It compares the picture as a scaled drawing samples it too, halfway
+between neighbouring pixels: the renderer filters straight colour, so there the colour of a
+faint or invisible pixel shows beside a visible one, whatever its own alpha hides.
 """
 
 import math
@@ -29,16 +31,41 @@ class QualityError(Exception):
     pass
 
 
-def _premultiplied(path):
+def _straight(path):
     with Image.open(path) as im:
-        return im.convert("RGBA").convert("RGBa")
+        return im.convert("RGBA")
+
+
+def _samples(im):
+    """The picture at its pixels, then halfway between neighbours across, down and diagonally,
+    as a filtering renderer samples it: straight colour and alpha averaged apart."""
+    w, h = im.size
+    out = [im]
+    if w > 1:
+        out.append(ImageChops.add(im.crop((0, 0, w - 1, h)), im.crop((1, 0, w, h)), scale=2.0))
+    if h > 1:
+        out.append(ImageChops.add(im.crop((0, 0, w, h - 1)), im.crop((0, 1, w, h)), scale=2.0))
+    if w > 1 and h > 1:
+        across = out[1]
+        out.append(ImageChops.add(across.crop((0, 0, w - 1, h - 1)),
+                                  across.crop((0, 1, w - 1, h)), scale=2.0))
+    return out
 
 
 def compare(a_path, b_path):
-    """(PSNR in dB, largest channel difference) of b against a; PSNR is inf when they match."""
-    a, b = _premultiplied(a_path), _premultiplied(b_path)
+    """(PSNR in dB, largest channel difference) of b against a, the worst of every way it is
+    sampled; PSNR is inf when they match."""
+    a, b = _straight(a_path), _straight(b_path)
     if a.size != b.size:
         raise QualityError(f"size {b.size} differs from {a.size}")
+    psnr, largest = float("inf"), 0
+    for sample_a, sample_b in zip(_samples(a), _samples(b)):
+        p, l = _compare_premultiplied(sample_a.convert("RGBa"), sample_b.convert("RGBa"))
+        psnr, largest = min(psnr, p), max(largest, l)
+    return psnr, largest
+
+
+def _compare_premultiplied(a, b):
     visible = ImageChops.lighter(a.getchannel("a"), b.getchannel("a")).point(
         lambda v: 255 if v else 0)
     diff = ImageChops.difference(a, b)
@@ -62,7 +89,35 @@ def _quantise(src, out):
     # No dithering: its specks would sharpen the pictures that are blurred on purpose.
     r = subprocess.run(["pngquant", "--force", "--speed", "3", "--nofs", "--strip", "--quality",
                         "80-100", "--output", out, "--", src], capture_output=True, text=True)
-    return r.returncode == 0 and os.path.isfile(out)
+    if r.returncode != 0 or not os.path.isfile(out):
+        return False
+    _restore_invisible_colour(src, out)
+    return True
+
+
+def _restore_invisible_colour(src, out):
+    """pngquant gives the invisible pixels a colour of its own, which a scaled drawing shows at
+    their visible neighbours' edge: each invisible palette entry takes back the mean colour the
+    picture has under the pixels it stands for."""
+    with Image.open(out) as im:
+        im.load()
+        alphas = im.info.get("transparency")
+        if im.mode != "P" or not isinstance(alphas, bytes):
+            return
+        invisible = [i for i, alpha in enumerate(alphas) if alpha == 0]
+        if not invisible:
+            return
+        indices = Image.frombytes("L", im.size, im.tobytes())
+        source = _straight(src)
+        palette = im.getpalette()
+        for i in invisible:
+            mask = indices.point(lambda v, i=i: 255 if v == i else 0)
+            if not mask.getbbox():
+                continue
+            mean = ImageStat.Stat(source, mask).mean
+            palette[3 * i:3 * i + 3] = [round(c) for c in mean[:3]]
+        im.putpalette(palette)
+        im.save(out, transparency=alphas)
 
 
 # Colour type and bit depth stay as they are: the resource tools' own reader takes 8-bit PNGs,

@@ -36,9 +36,9 @@ class BuildTest(unittest.TestCase):
         shutil.copytree(os.path.join(testsupport.FIXTURES, "assets"), self.assets)
         self.out = os.path.join(self.dir.name, "build", "Resources")
 
-    def build(self, expect_ok=True):
-        r = subprocess.run([sys.executable, BUILD, "--assets", self.assets, "--out", self.out,
-                            "--jobs", "4"], capture_output=True, text=True)
+    def build(self, expect_ok=True, out=None, extra=()):
+        r = subprocess.run([sys.executable, BUILD, "--assets", self.assets, "--out",
+                            out or self.out, "--jobs", "4", *extra], capture_output=True, text=True)
         if expect_ok:
             self.assertEqual(r.returncode, 0, r.stderr)
         return r
@@ -106,6 +106,29 @@ class BuildTest(unittest.TestCase):
         self.assertIn("made nothing new", self.build().stdout)
         os.remove(os.path.join(self.assets, "lossless.txt"))
         self.assertIn("made 1 squashed;", self.build().stdout)
+
+    def test_an_exact_build_ships_pictures_as_drawn_and_leaves_the_squashed_ones_cached(self):
+        # A gradient of many colours: its palette version differs from it, within the check.
+        with open(os.path.join(self.assets, "images", "basic", "gradient.svg"), "w") as f:
+            f.write('<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200"><defs>'
+                    '<linearGradient id="h"><stop offset="0" stop-color="#CC3333"/>'
+                    '<stop offset="1" stop-color="#3344CC"/></linearGradient>'
+                    '<linearGradient id="v" x2="0" y2="1"><stop offset="0" stop-color="#33CC44" '
+                    'stop-opacity="0"/><stop offset="1" stop-color="#33CC44"/></linearGradient>'
+                    '</defs><rect width="200" height="200" fill="url(#h)"/>'
+                    '<rect width="200" height="200" fill="url(#v)"/></svg>')
+        rendered = os.path.join(self.dir.name, "gradient.png")
+        subprocess.run(["rsvg-convert", os.path.join(self.assets, "images", "basic",
+                                                     "gradient.svg"), "-o", rendered], check=True)
+        self.build()
+        self.assertNotEqual(pngio.read(self.res("gradient.png")), pngio.read(rendered))
+        exact = os.path.join(self.dir.name, "exact", "Resources")
+        cache = os.path.join(self.dir.name, "build", "resource-cache")
+        self.build(out=exact, extra=["--exact", "--cache", cache])
+        self.assertEqual(pngio.read(os.path.join(exact, "gradient.png")), pngio.read(rendered))
+        self.assertEqual(sorted(os.listdir(exact)), sorted(os.listdir(self.out)))
+        # The squashed pictures stay cached for the next ordinary build.
+        self.assertIn("made nothing new", self.build().stdout)
 
     def test_unchanged_rebuild_rewrites_nothing(self):
         self.build()

@@ -1,5 +1,6 @@
 """The PNG squasher: a palette only where the quality check passes, pixels kept exactly
-otherwise, invisible pixels not counted, and the check's numbers on known differences."""
+otherwise, the colour under invisible pixels kept, counted only where a scaled drawing shows it,
+and the check's numbers on known differences."""
 
 import json
 import math
@@ -49,6 +50,12 @@ def gradient(x, y):
     return (x, y, (x * 7 + y * 13) % 256, 255)
 
 
+def green_behind(x, y):
+    """The badge over transparency of one colour, which shows at its edge when drawn scaled."""
+    r, g, b, a = badge(x, y)
+    return (30, 200, 40, 0) if a == 0 else (r, g, b, a)
+
+
 def junk_behind(x, y):
     """The badge, with random colour in its fully transparent pixels."""
     r, g, b, a = badge(x, y)
@@ -71,7 +78,8 @@ class SquashTest(unittest.TestCase):
     def test_a_palette_only_where_the_check_passes_and_exact_pixels_otherwise(self):
         cases = [("flat cartoon", 80, badge, "palette"),
                  ("smooth gradient", 256, gradient, "exact"),
-                 ("colour behind transparency", 80, junk_behind, "palette")]
+                 ("colour behind transparency", 80, junk_behind, "palette"),
+                 ("one colour behind transparency", 80, green_behind, "palette")]
         for what, size, paint, expected in cases:
             with self.subTest(what):
                 src = self.write(what + ".png", size, paint)
@@ -89,13 +97,22 @@ class SquashTest(unittest.TestCase):
                     self.assertLess(os.path.getsize(dst), os.path.getsize(src))
                     self.assertGreaterEqual(psnr, 40.0)
                     self.assertLessEqual(largest, 48)
+        # The palette's invisible entry keeps the colour the picture has under it.
+        src, dst = (os.path.join(self.dir.name, "one colour behind transparency" + suffix)
+                    for suffix in (".png", ".small.png"))
+        self.assertEqual(compare(src, dst), (1e999, 0))
 
-    def test_the_check_counts_visible_colour_only(self):
+    def test_the_check_counts_the_colour_that_can_show_only(self):
         base = self.write("base.png", 20, lambda x, y: (100, 100, 100, 255 if x < 10 else 0))
         cases = [
             ("the same picture", lambda x, y: (100, 100, 100, 255 if x < 10 else 0), None, 0),
-            ("only invisible colour changed",
-             lambda x, y: (100, 100, 100, 255) if x < 10 else (250, 0, 0, 0), None, 0),
+            ("invisible colour changed away from what shows",
+             lambda x, y: (100, 100, 100, 255) if x < 10 else
+             (100, 100, 100, 0) if x == 10 else (250, 0, 0, 0), None, 0),
+            # Halfway between x = 9 and 10 a filtering renderer shows (175, 50, 50) at alpha 127.
+            ("invisible colour changed beside a visible pixel",
+             lambda x, y: (100, 100, 100, 255) if x < 10 else (250, 0, 0, 0), None,
+             round(75 * 127 / 255)),
             ("one visible pixel off by 60",
              lambda x, y: (160 if (x, y) == (3, 3) else 100, 100, 100, 255 if x < 10 else 0),
              10 * math.log10(255 * 255 / (60 * 60 / (200 * 4))), 60),  # 200 visible pixels
