@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,8 @@
 namespace rex::test {
 
 // A fresh folder that is both the only resource root and the writable path, empty caches, and
-// the log captured instead of printed.
+// the log captured instead of printed. The folder is the process's own: two runs of one test at
+// once (two builds' suites on one machine) would otherwise clear and fill each other's files.
 class IoFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -25,7 +27,8 @@ class IoFixture : public ::testing::Test {
     std::string name = std::string(info->test_suite_name()) + "_" + info->name();
     for (char& c : name)
       if (c == '/') c = '_';
-    dir_ = std::filesystem::temp_directory_path() / ("rex_io_" + name);
+    dir_ = std::filesystem::temp_directory_path() /
+           ("rex_io_" + std::to_string(::getpid()) + "_" + name);
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     oldRoots_ = FileUtils::instance().resourceRoots();
