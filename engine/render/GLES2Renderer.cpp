@@ -4,6 +4,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstddef>
 #include <unordered_set>
 
@@ -24,6 +26,9 @@ constexpr GLuint kPositionAttrib = 0, kTexCoordAttrib = 1, kColorAttrib = 2;
 constexpr size_t kUploadBytesPerFrame = size_t(8) << 20;
 // A frame missing a picture is held at most this many frames in a row, then drawn without it.
 constexpr int kMostHeldFrames = 10;
+// The white texture's number; GPU copies of pictures are numbered from 2 on.
+constexpr uint64_t kWhiteId = 1;
+std::atomic<uint64_t> nextUploadId{kWhiteId + 1};
 
 static_assert(sizeof(Vertex) == 20 && sizeof(Quad) == 4 * sizeof(Vertex));
 
@@ -97,7 +102,8 @@ struct GLES2Renderer::TextureStore {
 };
 
 struct GLES2Renderer::GLTextureHandle : Texture2D::GpuHandle {
-  GLTextureHandle(GLuint n, const std::shared_ptr<TextureStore>& s) : name(n), store(s) {}
+  GLTextureHandle(GLuint n, const std::shared_ptr<TextureStore>& s)
+      : name(n), id(nextUploadId++), store(s) {}
   ~GLTextureHandle() override {
     if (auto s = store.lock()) {
       s->live.erase(name);
@@ -105,6 +111,7 @@ struct GLES2Renderer::GLTextureHandle : Texture2D::GpuHandle {
     }
   }
   GLuint name;
+  uint64_t id;  // unlike GL names, never given to another copy
   std::weak_ptr<TextureStore> store;
 };
 
@@ -240,6 +247,8 @@ void GLES2Renderer::beginFrame(int framebufferWidth, int framebufferHeight, Rect
   frameHeld_ = false;
   uploadedBytes_ = 0;
   drawCalls_ = 0;
+  sectionsKept_ = 0;
+  sectionsBefore_ = 0;
   inFrame_ = true;
   frameDone_ = false;
 }
@@ -286,14 +295,12 @@ void GLES2Renderer::draw(const DrawList& list) {
   }
   heldFrames_ = 0;
   clearIfPending(list);
-  // Every quad of the list and one per composited section go up in one buffer.
-  composites_.clear();
-  for (auto& c : list.commands())
-    if (c.kind == DrawCommand::Kind::EndOffscreen) composites_.push_back(compositeQuad(c.opacity));
-  for (int i = 0; i < list.openOffscreenSections(); ++i) composites_.push_back(compositeQuad(255));
+  findSections(list);
+  // Every quad of the list and one per section go up in one buffer.
   const auto& quads = list.quads();
   size_t total = quads.size() + composites_.size();
   if (total == 0) return;
+  firstComposite_ = quads.size();
   REX_GL(glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(total * sizeof(Quad)), nullptr, GL_STREAM_DRAW));
   if (!quads.empty())
     REX_GL(
@@ -302,19 +309,17 @@ void GLES2Renderer::draw(const DrawList& list) {
     REX_GL(glBufferSubData(GL_ARRAY_BUFFER, GLintptr(quads.size() * sizeof(Quad)),
                            GLsizeiptr(composites_.size() * sizeof(Quad)), composites_.data()));
 
-  std::vector<size_t> open;  // render-target depths of the sections being drawn
-  size_t nextComposite = quads.size();
+  std::vector<size_t> open;  // the sections being drawn, innermost last
   auto closeSection = [&] {
-    size_t depth = open.back();
+    size_t section = open.back();
     open.pop_back();
-    bindFramebuffer(open.empty() ? frameFbo_ : targets_[open.back()].fbo);
-    setBlending(true);
-    setBlend(Blend::Premultiplied);
-    bindTexture(targets_[depth].texture);
-    drawQuads(nextComposite++, 1);
-    setBlend(Blend::Straight);
+    bindFramebuffer(open.empty() ? frameFbo_ : targetAt(sectionsBefore_ + open.back()).fbo);
+    compositeSection(section);
   };
-  for (auto& c : list.commands()) {
+  const auto& commands = list.commands();
+  size_t nextSection = 0;
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const DrawCommand& c = commands[i];
     switch (c.kind) {
       case DrawCommand::Kind::Quads:
         if (unsigned name = textureFor(c.texture)) {
@@ -324,14 +329,16 @@ void GLES2Renderer::draw(const DrawList& list) {
         }
         break;
       case DrawCommand::Kind::BeginOffscreen: {
-        size_t depth = open.size();
-        bindFramebuffer(targetAt(depth).fbo);
-        // The section's first picture may paint all of it opaque: then nothing needs clearing.
-        if (!coversFrame(list, size_t(&c - list.commands().data()) + 1)) {
-          REX_GL(glClearColor(0, 0, 0, 0));
-          REX_GL(glClear(GL_COLOR_BUFFER_BIT));
+        size_t section = nextSection++;
+        if (beginSection(list, section)) {
+          open.push_back(section);
+          break;
         }
-        open.push_back(depth);
+        // Kept (or touching no pixel): composite it as it stands and go on after it, past the
+        // sections nested in it.
+        if (!sections_[section].pixels.empty()) compositeSection(section);
+        i = sections_[section].end;
+        while (nextSection < sections_.size() && sections_[nextSection].begin < i) ++nextSection;
         break;
       }
       case DrawCommand::Kind::EndOffscreen:
@@ -341,6 +348,98 @@ void GLES2Renderer::draw(const DrawList& list) {
   }
   if (!open.empty()) logAssert("GLES2Renderer::draw: off-screen sections left open");
   while (!open.empty()) closeSection();
+  sectionsBefore_ += sections_.size();
+}
+
+void GLES2Renderer::findSections(const DrawList& list) {
+  sections_.clear();
+  composites_.clear();
+  std::vector<size_t> open;
+  const auto& commands = list.commands();
+  for (size_t i = 0; i < commands.size(); ++i) {
+    if (commands[i].kind == DrawCommand::Kind::BeginOffscreen) {
+      open.push_back(sections_.size());
+      sections_.push_back({i, commands.size()});
+    } else if (commands[i].kind == DrawCommand::Kind::EndOffscreen && !open.empty()) {
+      sections_[open.back()].end = i;
+      sections_[open.back()].opacity = commands[i].opacity;
+      open.pop_back();
+    }
+  }
+  for (Section& section : sections_) {
+    section.pixels = pixelsTouched(list, section.begin, section.end);
+    composites_.push_back(compositeQuad(section.pixels, section.opacity));
+  }
+}
+
+GLES2Renderer::PixelRect GLES2Renderer::pixelsTouched(const DrawList& list, size_t begin,
+                                                      size_t end) const {
+  const PixelRect frame{0, 0, width_, height_};
+  if (!clipSections_) return frame;
+  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  const auto& commands = list.commands();
+  for (size_t i = begin + 1; i < end; ++i) {
+    const DrawCommand& c = commands[i];
+    if (c.kind != DrawCommand::Kind::Quads) continue;
+    const Quad* q = list.quads().data() + c.first;
+    for (size_t n = 0; n < c.count; ++n, ++q)
+      for (const Vertex& v : {q->bl, q->br, q->tl, q->tr}) {
+        if (!std::isfinite(v.x) || !std::isfinite(v.y)) return frame;
+        x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+      }
+  }
+  if (x0 > x1) return {};
+  // Whole pixels around every pixel centre the quads may reach, and one more on each side.
+  auto pixel = [](float p, float origin, float extent, int pixels, bool up) {
+    double at = double(p - origin) * pixels / double(extent);
+    double edge = up ? std::ceil(at) + 1 : std::floor(at) - 1;
+    return int(std::clamp(edge, 0.0, double(pixels)));
+  };
+  return {pixel(x0, visible_.minX(), visible_.size.width, width_, false),
+          pixel(y0, visible_.minY(), visible_.size.height, height_, false),
+          pixel(x1, visible_.minX(), visible_.size.width, width_, true),
+          pixel(y1, visible_.minY(), visible_.size.height, height_, true)};
+}
+
+bool GLES2Renderer::beginSection(const DrawList& list, size_t section) {
+  const Section& s = sections_[section];
+  if (s.pixels.empty()) return false;
+  RenderTarget& target = targetAt(sectionsBefore_ + section);
+  if (keepSections_) {
+    scratch_.capture(list, s.begin, s.end, width_, height_, visible_,
+                     [this](Texture2D* t) { return textureId(t); });
+    if (scratch_ == target.drawn) {
+      ++sectionsKept_;
+      return false;
+    }
+    std::swap(scratch_, target.drawn);
+  } else {
+    target.drawn.forget();
+  }
+  bindFramebuffer(target.fbo);
+  // The section's first picture may paint all of it opaque: then nothing needs clearing.
+  if (!coversFrame(list, s.begin + 1)) clearWithin(s.pixels);
+  return true;
+}
+
+void GLES2Renderer::compositeSection(size_t section) {
+  setBlending(true);
+  setBlend(Blend::Premultiplied);
+  bindTexture(targetAt(sectionsBefore_ + section).texture);
+  drawQuads(firstComposite_ + section, 1);
+  setBlend(Blend::Straight);
+}
+
+void GLES2Renderer::clearWithin(const PixelRect& r) {
+  bool whole = r.x0 == 0 && r.y0 == 0 && r.x1 == width_ && r.y1 == height_;
+  if (!whole) {
+    REX_GL(glEnable(GL_SCISSOR_TEST));
+    REX_GL(glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0));
+  }
+  REX_GL(glClearColor(0, 0, 0, 0));
+  REX_GL(glClear(GL_COLOR_BUFFER_BIT));
+  if (!whole) REX_GL(glDisable(GL_SCISSOR_TEST));
 }
 
 void GLES2Renderer::endFrame() {
@@ -464,10 +563,11 @@ void GLES2Renderer::drawQuads(size_t firstQuad, size_t count) {
   }
 }
 
-GLES2Renderer::RenderTarget& GLES2Renderer::targetAt(size_t depth) {
-  if (targets_.size() <= depth) targets_.resize(depth + 1);
-  RenderTarget& t = targets_[depth];
+GLES2Renderer::RenderTarget& GLES2Renderer::targetAt(size_t index) {
+  if (targets_.size() <= index) targets_.resize(index + 1);
+  RenderTarget& t = targets_[index];
   if (t.fbo && t.w == width_ && t.h == height_) return t;
+  t.drawn.forget();
   if (t.fbo) {
     REX_GL(glDeleteFramebuffers(1, &t.fbo));
     REX_GL(glDeleteTextures(1, &t.texture));
@@ -485,14 +585,28 @@ GLES2Renderer::RenderTarget& GLES2Renderer::targetAt(size_t depth) {
   return t;
 }
 
-// The whole visible rectangle, showing a render target (GL rows: v = 0 at the bottom).
-Quad GLES2Renderer::compositeQuad(uint8_t opacity) const {
+// Those pixels of the frame, showing the same pixels of a render target (GL rows: v = 0 at the
+// bottom). The edges lie on pixel edges, so every pixel inside samples its own texel.
+Quad GLES2Renderer::compositeQuad(const PixelRect& r, uint8_t opacity) const {
+  auto at = [](int px, int pixels, float origin, float extent) {
+    if (px == pixels) return std::pair(origin + extent, 1.0f);  // exactly the frame's edge
+    return std::pair(origin + float(double(px) * extent / pixels), float(double(px) / pixels));
+  };
+  auto [x0, u0] = at(r.x0, width_, visible_.minX(), visible_.size.width);
+  auto [x1, u1] = at(r.x1, width_, visible_.minX(), visible_.size.width);
+  auto [y0, v0] = at(r.y0, height_, visible_.minY(), visible_.size.height);
+  auto [y1, v1] = at(r.y1, height_, visible_.minY(), visible_.size.height);
   uint8_t o = opacity;
-  float x0 = visible_.minX(), x1 = visible_.maxX(), y0 = visible_.minY(), y1 = visible_.maxY();
-  return {{x0, y0, 0, 0, o, o, o, o},
-          {x1, y0, 1, 0, o, o, o, o},
-          {x0, y1, 0, 1, o, o, o, o},
-          {x1, y1, 1, 1, o, o, o, o}};
+  return {{x0, y0, u0, v0, o, o, o, o},
+          {x1, y0, u1, v0, o, o, o, o},
+          {x0, y1, u0, v1, o, o, o, o},
+          {x1, y1, u1, v1, o, o, o, o}};
+}
+
+uint64_t GLES2Renderer::textureId(Texture2D* texture) const {
+  if (!texture) return kWhiteId;
+  auto* handle = dynamic_cast<GLTextureHandle*>(texture->gpuHandle());
+  return handle && handle->store.lock() == store_ ? handle->id : 0;
 }
 
 }  // namespace rex

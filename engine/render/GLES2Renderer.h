@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "render/Renderer.h"
+#include "render/SectionSignature.h"
 
 namespace rex {
 
@@ -16,6 +17,10 @@ class Texture2D;
 // created, drawing and destroyed; it draws into whatever framebuffer is bound at beginFrame.
 // Textures are uploaded on first draw; a texture destroyed hands its GL texture back, and the
 // renderer deletes it at the next beginFrame or with itself.
+// Each off-screen section of a frame (the first, the second ...) keeps its target between frames
+// with what it drew there: a section drawing the same as last time is composited again without
+// drawing it (a cross-fade's outgoing scene standing still costs one quad). A section is cleared,
+// drawn and composited only within the pixels its quads touch.
 class GLES2Renderer : public Renderer {
  public:
   GLES2Renderer();
@@ -38,12 +43,31 @@ class GLES2Renderer : public Renderer {
   // GL textures currently held for live textures.
   size_t textureCount() const;
 
+  // Both on by default; off, every section is drawn anew / over the whole frame (for comparing).
+  void setKeepSections(bool keep) { keepSections_ = keep; }
+  void setClipSections(bool clip) { clipSections_ = clip; }
+  // Sections composited from what their target kept, since beginFrame.
+  size_t sectionsKept() const { return sectionsKept_; }
+
  private:
   struct TextureStore;
   struct GLTextureHandle;
   struct RenderTarget {
     unsigned fbo = 0, texture = 0;
     int w = 0, h = 0;
+    SectionSignature drawn;  // what the target holds
+  };
+  // Framebuffer pixels [x0, x1) x [y0, y1), rows counted from the bottom.
+  struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+  };
+  // An off-screen section of the list being drawn, in the order the sections begin.
+  struct Section {
+    size_t begin = 0;  // its BeginOffscreen
+    size_t end = 0;    // its EndOffscreen, or the list's size when it is left open
+    PixelRect pixels;  // what its quads may touch
+    uint8_t opacity = 255;
   };
   enum class Blend { Straight, Premultiplied };
 
@@ -68,8 +92,17 @@ class GLES2Renderer : public Renderer {
   void setBlend(Blend blend);
   void bindFramebuffer(unsigned fbo);
   void drawQuads(size_t firstQuad, size_t count);
-  RenderTarget& targetAt(size_t depth);
-  Quad compositeQuad(uint8_t opacity) const;
+  // Finds the list's sections and the quads that composite them.
+  void findSections(const DrawList& list);
+  PixelRect pixelsTouched(const DrawList& list, size_t begin, size_t end) const;
+  // Binds the section's target, cleared, and true; false when the target holds it already.
+  bool beginSection(const DrawList& list, size_t section);
+  // Composites the section's target over what is bound (the frame or the enclosing section).
+  void compositeSection(size_t section);
+  void clearWithin(const PixelRect& r);
+  RenderTarget& targetAt(size_t index);
+  Quad compositeQuad(const PixelRect& r, uint8_t opacity) const;
+  uint64_t textureId(Texture2D* texture) const;
 
   std::shared_ptr<TextureStore> store_;
   unsigned program_ = 0;
@@ -89,8 +122,15 @@ class GLES2Renderer : public Renderer {
   int heldFrames_ = 0;         // frames held in a row
   size_t uploadedBytes_ = 0;   // this frame
   size_t drawCalls_ = 0;
-  std::vector<RenderTarget> targets_;  // one per nesting depth, kept between frames
-  std::vector<Quad> composites_;
+  bool keepSections_ = true;
+  bool clipSections_ = true;
+  size_t sectionsKept_ = 0;
+  size_t sectionsBefore_ = 0;          // sections drawn by earlier lists of this frame
+  std::vector<RenderTarget> targets_;  // one per section of a frame, kept between frames
+  std::vector<Section> sections_;      // of the list being drawn
+  std::vector<Quad> composites_;       // one per section of the list being drawn
+  size_t firstComposite_ = 0;          // where they start in the vertex buffer
+  SectionSignature scratch_;           // what the section being begun draws
 
   // Bound state, so that repeated binds are skipped.
   unsigned boundTexture_ = 0;
