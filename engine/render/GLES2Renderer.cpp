@@ -359,7 +359,7 @@ void GLES2Renderer::findSections(const DrawList& list) {
   for (size_t i = 0; i < commands.size(); ++i) {
     if (commands[i].kind == DrawCommand::Kind::BeginOffscreen) {
       open.push_back(sections_.size());
-      sections_.push_back({i, commands.size()});
+      sections_.push_back({i, commands.size(), {}, 255});
     } else if (commands[i].kind == DrawCommand::Kind::EndOffscreen && !open.empty()) {
       sections_[open.back()].end = i;
       sections_[open.back()].opacity = commands[i].opacity;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "base/Color.h"
 #include "base/Log.h"
@@ -59,14 +60,15 @@ class OffscreenRenderTest : public ::testing::Test {
     context_.reset();
   }
 
-  void render(const DrawList& list) {
-    renderer_->beginFrame(kWidth, kHeight, kVisible);
+  void render(const DrawList& list, int width = kWidth, int height = kHeight,
+              Rect visible = kVisible) {
+    renderer_->beginFrame(width, height, visible);
     renderer_->draw(list);
     renderer_->endFrame();
     int w = 0, h = 0;
     ASSERT_TRUE(renderer_->readPixels(pixels_, w, h));
-    ASSERT_EQ(w, kWidth);
-    ASSERT_EQ(h, kHeight);
+    ASSERT_EQ(w, width);
+    ASSERT_EQ(h, height);
   }
 
   // The pixel under world point (x, y).
@@ -298,6 +300,223 @@ TEST_F(OffscreenRenderTest, GLErrorsAndRefusedContextsAreLogged) {
   EXPECT_NE(lines[0].find("GL_INVALID_ENUM"), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find("Here.cpp:42"), std::string::npos) << lines[0];
   EXPECT_EQ(lines[1].rfind("OFFSCREEN: ", 0), 0u) << lines[1];
+}
+
+// The pictures a run of frames draws; a frame may replace one.
+struct Pictures {
+  RefPtr<Texture2D> background = quadrants();
+  RefPtr<Texture2D> sprite = Texture2D::createWithPixels(1, 1, {255, 0, 0, 255}, "red");
+};
+
+// One frame of a cross-fade as the director draws it: the incoming scene, then the outgoing
+// one in a section. `kept`: how many sections must come from their target unchanged.
+struct FadeFrame {
+  const char* what;
+  std::function<void(DrawList&, Pictures&)> draw;
+  size_t kept = 0;
+  int width = kWidth, height = kHeight;
+  Rect visible = kVisible;
+};
+
+constexpr Color4B kWhite{255, 255, 255, 255};
+
+void incoming(DrawList& list) {
+  list.addQuad(nullptr, quad({0, 0, 200, 200}, {40, 90, 160, 255}));
+  list.addQuad(nullptr, quad({60, 40, 20, 50}, {250, 200, 0, 255}));
+}
+
+// An outgoing scene: its background over the whole frame, a sprite at (x, y).
+void outgoing(DrawList& list, Pictures& p, float x, float y, uint8_t opacity,
+              Color4B tint = kWhite) {
+  incoming(list);
+  list.beginOffscreen();
+  list.addQuad(p.background.get(), quad({0, 0, 200, 200}, kWhite));
+  list.addQuad(p.sprite.get(), quad({x, y, 24, 18}, tint));
+  list.endOffscreen(opacity);
+}
+
+class KeptSectionTest : public OffscreenRenderTest {
+ protected:
+  // Every frame's pixels, the renderer keeping sections or not, clipping them or not.
+  std::vector<std::vector<uint8_t>> play(const std::vector<FadeFrame>& frames, bool keep,
+                                         bool clip) {
+    renderer_ = GLES2Renderer::create();  // nothing kept from an earlier run
+    renderer_->setClearColor({0, 0, 64, 255});
+    renderer_->setKeepSections(keep);
+    renderer_->setClipSections(clip);
+    Pictures pictures;
+    std::vector<std::vector<uint8_t>> shown;
+    for (const FadeFrame& f : frames) {
+      SCOPED_TRACE(f.what);
+      DrawList list;
+      f.draw(list, pictures);
+      render(list, f.width, f.height, f.visible);
+      if (keep) {
+        EXPECT_EQ(renderer_->sectionsKept(), f.kept);
+      }
+      shown.push_back(pixels_);
+    }
+    return shown;
+  }
+
+  void expectSamePixels(const std::vector<FadeFrame>& frames,
+                        const std::vector<std::vector<uint8_t>>& got,
+                        const std::vector<std::vector<uint8_t>>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_TRUE(got[i] == want[i]) << frames[i].what;
+  }
+};
+
+// Every way the outgoing scene may change from frame to frame, and frames where it does not.
+TEST_F(KeptSectionTest, AKeptSectionShowsExactlyWhatDrawingItAgainWould) {
+  auto nested = [](float innerX, uint8_t innerOpacity, float outerX, uint8_t opacity) {
+    return [=](DrawList& list, Pictures& p) {
+      incoming(list);
+      list.beginOffscreen();
+      list.addQuad(p.background.get(), quad({0, 0, 200, 200}, kWhite));
+      list.addQuad(nullptr, quad({outerX, 30, 30, 30}, {0, 200, 0, 255}));
+      list.beginOffscreen();
+      list.addQuad(nullptr, quad({innerX, 60, 40, 40}, {255, 255, 255, 255}));
+      list.addQuad(nullptr, quad({innerX + 10, 70, 40, 40}, {0, 0, 0, 200}));
+      list.endOffscreen(innerOpacity);
+      list.endOffscreen(opacity);
+    };
+  };
+  const std::vector<FadeFrame> frames = {
+      {"first frame", [](DrawList& l, Pictures& p) { outgoing(l, p, 40, 50, 250); }},
+      {"standing still", [](DrawList& l, Pictures& p) { outgoing(l, p, 40, 50, 240); }, 1},
+      {"sprite moved", [](DrawList& l, Pictures& p) { outgoing(l, p, 41.5f, 50, 230); }},
+      {"still again", [](DrawList& l, Pictures& p) { outgoing(l, p, 41.5f, 50, 220); }, 1},
+      {"sprite shows another picture",
+       [](DrawList& l, Pictures& p) {
+         p.sprite = Texture2D::createWithPixels(1, 1, {0, 255, 255, 255}, "cyan");
+         outgoing(l, p, 41.5f, 50, 210);
+       }},
+      {"sprite tinted",
+       [](DrawList& l, Pictures& p) {
+         outgoing(l, p, 41.5f, 50, 200, {255, 128, 0, 255});
+       }},
+      {"sprite fading",
+       [](DrawList& l, Pictures& p) {
+         outgoing(l, p, 41.5f, 50, 190, {255, 128, 0, 100});
+       }},
+      {"still while fading",
+       [](DrawList& l, Pictures& p) {
+         outgoing(l, p, 41.5f, 50, 180, {255, 128, 0, 100});
+       },
+       1},
+      {"frame resized",
+       [](DrawList& l, Pictures& p) {
+         outgoing(l, p, 41.5f, 50, 170, {255, 128, 0, 100});
+       },
+       0, kWidth / 2, kHeight / 2},
+      {"still at the new size",
+       [](DrawList& l, Pictures& p) {
+         outgoing(l, p, 41.5f, 50, 160, {255, 128, 0, 100});
+       },
+       1, kWidth / 2, kHeight / 2},
+      {"visible rectangle moved",
+       [](DrawList& l, Pictures& p) {
+         outgoing(l, p, 41.5f, 50, 150, {255, 128, 0, 100});
+       },
+       0,
+       kWidth,
+       kHeight,
+       {14, 20, 128, 96}},
+      {"a section nested in the outgoing scene", nested(50, 128, 20, 140)},
+      {"both standing still", nested(50, 128, 20, 130), 1},
+      {"the nested one fades: the outer is drawn, the nested one kept", nested(50, 90, 20, 120), 1},
+      {"the outer one changes around the nested one", nested(50, 90, 25, 110), 1},
+      {"the nested one moves", nested(52, 90, 25, 100)},
+      {"back to one section", [](DrawList& l, Pictures& p) { outgoing(l, p, 41.5f, 50, 140); }},
+  };
+  auto kept = play(frames, true, true);
+  auto drawn = play(frames, false, true);
+  expectSamePixels(frames, kept, drawn);
+  // The frames differ from each other, so a target left stale shows.
+  for (size_t i = 1; i < drawn.size(); ++i) EXPECT_TRUE(drawn[i] != drawn[i - 1]) << frames[i].what;
+}
+
+// A texture destroyed and another made at once may get the same address and the same GL name:
+// neither may pass for the picture the target holds.
+TEST_F(KeptSectionTest, ASectionIsDrawnAnewWhenItsPictureIsReplaced) {
+  Pictures p;
+  const Color4B colours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+  for (int round = 0; round < 6; ++round) {
+    const Color4B c = colours[round % 3];
+    SCOPED_TRACE(round);
+    p.sprite.reset();
+    p.sprite = Texture2D::createWithPixels(1, 1, {c.r, c.g, c.b, 255}, "sprite");
+    for (size_t frame = 0; frame < 2; ++frame) {
+      DrawList list;
+      outgoing(list, p, 40, 50, 255);
+      render(list);
+      EXPECT_EQ(renderer_->sectionsKept(), frame);
+      expectNear(at(50, 60), c, "the sprite's picture");
+    }
+  }
+}
+
+// A frame that does not wait for textures draws a section without the picture over its upload
+// budget; the next frame uploads it and must draw the section again with it.
+TEST_F(KeptSectionTest, APictureUploadedLateIsDrawnIntoTheSection) {
+  renderer_->setWaitForTextures(false);
+  const int side = 1500;  // over a frame's upload budget on its own
+  auto big = Texture2D::createWithPixels(side, side,
+                                         std::vector<uint8_t>(size_t(side) * side * 4, 255), "big");
+  Pictures p;
+  auto frame = [&] {
+    DrawList list;
+    list.addQuad(big.get(), quad({0, 0, 10, 10}, kWhite));
+    list.beginOffscreen();
+    list.addQuad(p.background.get(), quad({0, 0, 200, 200}, kWhite));
+    list.endOffscreen(255);
+    render(list);
+  };
+  frame();
+  expectNear(at(50, 60), {0, 0, 64, 255}, "the section's picture waits for the next frame");
+  frame();
+  EXPECT_EQ(renderer_->sectionsKept(), 0u);
+  expectNear(at(50, 60), {0, 0, 200, 255}, "the picture, uploaded");
+  frame();
+  EXPECT_EQ(renderer_->sectionsKept(), 1u);
+}
+
+// A section is filled and composited only where its quads are; the frame must not tell.
+TEST_F(KeptSectionTest, ASectionClippedToItsQuadsGivesThePixelsOfAWholeOne) {
+  auto small = [](Rect r, Rect r2, uint8_t opacity) {
+    return [=](DrawList& list, Pictures& p) {
+      incoming(list);
+      list.beginOffscreen();
+      list.addQuad(p.background.get(), quad(r, {255, 255, 255, 230}));
+      list.addQuad(nullptr, quad(r2, {255, 0, 255, 160}));
+      list.endOffscreen(opacity);
+    };
+  };
+  auto turned = [](DrawList& list, Pictures& p) {
+    incoming(list);
+    list.beginOffscreen();
+    Quad q = quad({70, 60, 20, 20}, {255, 255, 255, 255});
+    q.bl.x -= 7, q.tr.x += 7, q.br.y -= 7, q.tl.y += 7;  // a diamond
+    list.addQuad(p.background.get(), q);
+    list.endOffscreen(200);
+  };
+  const Rect odd(10.3f, 19.6f, 128 * 0.77f, 96 * 0.77f);  // not a whole number of points a pixel
+  const std::vector<FadeFrame> frames = {
+      {"a small section", small({40, 50, 30, 20}, {45, 55, 10, 3.3f}, 200)},
+      {"on fractional points",
+       small({40.3f, 50.7f, 30.2f, 19.9f}, {45.5f, 55.5f, 0.4f, 0.4f}, 128)},
+      {"partly off the frame", small({-20, 100, 50, 30}, {120, 10, 40, 40}, 255)},
+      {"wholly off the frame", small({-60, -60, 50, 30}, {300, 10, 40, 40}, 255)},
+      {"over the whole frame", small({0, 0, 200, 200}, {45, 55, 10, 3}, 90)},
+      {"turned", turned},
+      {"a small section, odd scale", small({40.3f, 50.7f, 30.2f, 19.9f}, {45, 55, 1, 1}, 180), 0,
+       kWidth, kHeight, odd},
+      {"turned, odd scale", turned, 0, kWidth, kHeight, odd},
+  };
+  auto clipped = play(frames, false, true);
+  auto whole = play(frames, false, false);
+  expectSamePixels(frames, clipped, whole);
 }
 
 }  // namespace
