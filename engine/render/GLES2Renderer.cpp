@@ -212,6 +212,7 @@ void GLES2Renderer::bindPipeline() {
   REX_GL(glDisable(GL_DEPTH_TEST));
   REX_GL(glDisable(GL_CULL_FACE));
   REX_GL(glDisable(GL_SCISSOR_TEST));
+  scissoring_ = false;
   REX_GL(glEnable(GL_BLEND));
   blending_ = true;
   REX_GL(glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA));
@@ -248,6 +249,7 @@ void GLES2Renderer::beginFrame(int framebufferWidth, int framebufferHeight, Rect
   uploadedBytes_ = 0;
   drawCalls_ = 0;
   sectionsKept_ = 0;
+  sectionsPartlyDrawn_ = 0;
   sectionsBefore_ = 0;
   inFrame_ = true;
   frameDone_ = false;
@@ -313,9 +315,12 @@ void GLES2Renderer::draw(const DrawList& list) {
   auto closeSection = [&] {
     size_t section = open.back();
     open.pop_back();
+    scissorTo(open.empty() ? nullptr : &sections_[open.back()].redraw);
     bindFramebuffer(open.empty() ? frameFbo_ : targetAt(sectionsBefore_ + open.back()).fbo);
     compositeSection(section);
   };
+  if (list.openOffscreenSections() > 0)
+    logAssert("GLES2Renderer::draw: off-screen sections left open");
   const auto& commands = list.commands();
   size_t nextSection = 0;
   for (size_t i = 0; i < commands.size(); ++i) {
@@ -346,7 +351,6 @@ void GLES2Renderer::draw(const DrawList& list) {
         break;
     }
   }
-  if (!open.empty()) logAssert("GLES2Renderer::draw: off-screen sections left open");
   while (!open.empty()) closeSection();
   sectionsBefore_ += sections_.size();
 }
@@ -390,6 +394,10 @@ GLES2Renderer::PixelRect GLES2Renderer::pixelsTouched(const DrawList& list, size
       }
   }
   if (x0 > x1) return {};
+  return pixelsAround(x0, y0, x1, y1);
+}
+
+GLES2Renderer::PixelRect GLES2Renderer::pixelsAround(float x0, float y0, float x1, float y1) const {
   // Whole pixels around every pixel centre the quads may reach, and one more on each side.
   auto pixel = [](float p, float origin, float extent, int pixels, bool up) {
     double at = double(p - origin) * pixels / double(extent);
@@ -403,23 +411,39 @@ GLES2Renderer::PixelRect GLES2Renderer::pixelsTouched(const DrawList& list, size
 }
 
 bool GLES2Renderer::beginSection(const DrawList& list, size_t section) {
-  const Section& s = sections_[section];
+  Section& s = sections_[section];
   if (s.pixels.empty()) return false;
   RenderTarget& target = targetAt(sectionsBefore_ + section);
+  s.redraw = s.pixels;
   if (keepSections_) {
     scratch_.capture(list, s.begin, s.end, width_, height_, visible_,
                      [this](Texture2D* t) { return textureId(t); });
+    Rect changed;
     if (scratch_ == target.drawn) {
+      s.redraw = {};
+    } else if (target.valid.contains(s.pixels) && scratch_.changedSince(target.drawn, &changed)) {
+      PixelRect around =
+          pixelsAround(changed.minX(), changed.minY(), changed.maxX(), changed.maxY());
+      s.redraw = {std::max(around.x0, s.pixels.x0), std::max(around.y0, s.pixels.y0),
+                  std::min(around.x1, s.pixels.x1), std::min(around.y1, s.pixels.y1)};
+      if (!s.redraw.empty() && !s.redraw.contains(s.pixels)) ++sectionsPartlyDrawn_;
+    }
+    std::swap(scratch_, target.drawn);
+    target.valid = s.pixels;
+    if (s.redraw.empty()) {
       ++sectionsKept_;
       return false;
     }
-    std::swap(scratch_, target.drawn);
   } else {
     target.drawn.forget();
   }
   bindFramebuffer(target.fbo);
+  scissorTo(&s.redraw);
   // The section's first picture may paint all of it opaque: then nothing needs clearing.
-  if (!coversFrame(list, s.begin + 1)) clearWithin(s.pixels);
+  if (!coversFrame(list, s.begin + 1)) {
+    REX_GL(glClearColor(0, 0, 0, 0));
+    REX_GL(glClear(GL_COLOR_BUFFER_BIT));
+  }
   return true;
 }
 
@@ -431,15 +455,15 @@ void GLES2Renderer::compositeSection(size_t section) {
   setBlend(Blend::Straight);
 }
 
-void GLES2Renderer::clearWithin(const PixelRect& r) {
-  bool whole = r.x0 == 0 && r.y0 == 0 && r.x1 == width_ && r.y1 == height_;
-  if (!whole) {
+void GLES2Renderer::scissorTo(const PixelRect* r) {
+  bool on = r && !(r->x0 == 0 && r->y0 == 0 && r->x1 == width_ && r->y1 == height_);
+  if (on) REX_GL(glScissor(r->x0, r->y0, r->x1 - r->x0, r->y1 - r->y0));
+  if (on == scissoring_) return;
+  if (on)
     REX_GL(glEnable(GL_SCISSOR_TEST));
-    REX_GL(glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0));
-  }
-  REX_GL(glClearColor(0, 0, 0, 0));
-  REX_GL(glClear(GL_COLOR_BUFFER_BIT));
-  if (!whole) REX_GL(glDisable(GL_SCISSOR_TEST));
+  else
+    REX_GL(glDisable(GL_SCISSOR_TEST));
+  scissoring_ = on;
 }
 
 void GLES2Renderer::endFrame() {
@@ -568,6 +592,7 @@ GLES2Renderer::RenderTarget& GLES2Renderer::targetAt(size_t index) {
   RenderTarget& t = targets_[index];
   if (t.fbo && t.w == width_ && t.h == height_) return t;
   t.drawn.forget();
+  t.valid = {};
   if (t.fbo) {
     REX_GL(glDeleteFramebuffers(1, &t.fbo));
     REX_GL(glDeleteTextures(1, &t.texture));

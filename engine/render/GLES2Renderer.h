@@ -19,7 +19,8 @@ class Texture2D;
 // renderer deletes it at the next beginFrame or with itself.
 // Each off-screen section of a frame (the first, the second ...) keeps its target between frames
 // with what it drew there: a section drawing the same as last time is composited again without
-// drawing it (a cross-fade's outgoing scene standing still costs one quad). A section is cleared,
+// drawing it (a cross-fade's outgoing scene standing still costs one quad), and one where only
+// some quads moved or changed is drawn again only where they were and are. A section is cleared,
 // drawn and composited only within the pixels its quads touch.
 class GLES2Renderer : public Renderer {
  public:
@@ -46,27 +47,36 @@ class GLES2Renderer : public Renderer {
   // Both on by default; off, every section is drawn anew / over the whole frame (for comparing).
   void setKeepSections(bool keep) { keepSections_ = keep; }
   void setClipSections(bool clip) { clipSections_ = clip; }
-  // Sections composited from what their target kept, since beginFrame.
+  // Since beginFrame: sections composited from what their target kept, sections drawn again
+  // only where some of their quads changed.
   size_t sectionsKept() const { return sectionsKept_; }
+  size_t sectionsPartlyDrawn() const { return sectionsPartlyDrawn_; }
 
  private:
   struct TextureStore;
   struct GLTextureHandle;
-  struct RenderTarget {
-    unsigned fbo = 0, texture = 0;
-    int w = 0, h = 0;
-    SectionSignature drawn;  // what the target holds
-  };
   // Framebuffer pixels [x0, x1) x [y0, y1), rows counted from the bottom.
   struct PixelRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool empty() const { return x0 >= x1 || y0 >= y1; }
+    bool contains(const PixelRect& r) const {
+      return r.x0 >= x0 && r.y0 >= y0 && r.x1 <= x1 && r.y1 <= y1;
+    }
+  };
+  // A section's off-screen target and what it holds: the pixels drawn for `drawn`, within
+  // `valid` (outside it, whatever was there before).
+  struct RenderTarget {
+    unsigned fbo = 0, texture = 0;
+    int w = 0, h = 0;
+    SectionSignature drawn;
+    PixelRect valid;
   };
   // An off-screen section of the list being drawn, in the order the sections begin.
   struct Section {
     size_t begin = 0;  // its BeginOffscreen
     size_t end = 0;    // its EndOffscreen, or the list's size when it is left open
     PixelRect pixels;  // what its quads may touch
+    PixelRect redraw;  // what is drawn anew into its target this frame
     uint8_t opacity = 255;
   };
   enum class Blend { Straight, Premultiplied };
@@ -95,11 +105,14 @@ class GLES2Renderer : public Renderer {
   // Finds the list's sections and the quads that composite them.
   void findSections(const DrawList& list);
   PixelRect pixelsTouched(const DrawList& list, size_t begin, size_t end) const;
+  // The pixels around that rectangle in points, within the frame.
+  PixelRect pixelsAround(float x0, float y0, float x1, float y1) const;
   // Binds the section's target, cleared, and true; false when the target holds it already.
   bool beginSection(const DrawList& list, size_t section);
   // Composites the section's target over what is bound (the frame or the enclosing section).
   void compositeSection(size_t section);
-  void clearWithin(const PixelRect& r);
+  // Draws only within r from now on (null: anywhere).
+  void scissorTo(const PixelRect* r);
   RenderTarget& targetAt(size_t index);
   Quad compositeQuad(const PixelRect& r, uint8_t opacity) const;
   uint64_t textureId(Texture2D* texture) const;
@@ -125,6 +138,7 @@ class GLES2Renderer : public Renderer {
   bool keepSections_ = true;
   bool clipSections_ = true;
   size_t sectionsKept_ = 0;
+  size_t sectionsPartlyDrawn_ = 0;
   size_t sectionsBefore_ = 0;          // sections drawn by earlier lists of this frame
   std::vector<RenderTarget> targets_;  // one per section of a frame, kept between frames
   std::vector<Section> sections_;      // of the list being drawn
@@ -137,6 +151,7 @@ class GLES2Renderer : public Renderer {
   unsigned boundFbo_ = 0;
   Blend blend_ = Blend::Straight;
   bool blending_ = true;
+  bool scissoring_ = false;
 };
 
 }  // namespace rex

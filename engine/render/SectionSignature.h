@@ -28,6 +28,12 @@ class SectionSignature {
   // Matches nothing until captured again.
   void forget();
   bool operator==(const SectionSignature& other) const;
+  // Where the pixels drawn now may differ from those drawn for `before`, in points: the bounds of
+  // every quad that changed, where it was and where it is now (all that is ever drawn again,
+  // given every other quad stays as and where it was). False when they differ in more than
+  // quads (the frame, the commands, a texture of a whole run is another one counts as quads) or
+  // hold a nested section: then all of it is to be drawn again.
+  bool changedSince(const SectionSignature& before, Rect* changed) const;
 
  private:
   struct Step {

@@ -309,11 +309,12 @@ struct Pictures {
 };
 
 // One frame of a cross-fade as the director draws it: the incoming scene, then the outgoing
-// one in a section. `kept`: how many sections must come from their target unchanged.
+// one in a section. How many sections must come from their target unchanged (`kept`), how many
+// must be drawn again only where they changed (`partly`).
 struct FadeFrame {
   const char* what;
   std::function<void(DrawList&, Pictures&)> draw;
-  size_t kept = 0;
+  size_t kept = 0, partly = 0;
   int width = kWidth, height = kHeight;
   Rect visible = kVisible;
 };
@@ -353,6 +354,7 @@ class KeptSectionTest : public OffscreenRenderTest {
       render(list, f.width, f.height, f.visible);
       if (keep) {
         EXPECT_EQ(renderer_->sectionsKept(), f.kept);
+        EXPECT_EQ(renderer_->sectionsPartlyDrawn(), f.partly);
       }
       shown.push_back(pixels_);
     }
@@ -382,53 +384,50 @@ TEST_F(KeptSectionTest, AKeptSectionShowsExactlyWhatDrawingItAgainWould) {
       list.endOffscreen(opacity);
     };
   };
+  auto out = [](float x, uint8_t opacity, Color4B tint = kWhite) {
+    return [=](DrawList& l, Pictures& p) { outgoing(l, p, x, 50, opacity, tint); };
+  };
+  // No background: one sprite stays, one moves (the section's bounds grow and shrink).
+  auto two = [](float x, float y, uint8_t opacity) {
+    return [=](DrawList& list, Pictures& p) {
+      incoming(list);
+      list.beginOffscreen();
+      list.addQuad(p.sprite.get(), quad({20, 90, 16, 16}, kWhite));
+      list.addQuad(nullptr, quad({x, y, 12, 10}, {0, 255, 0, 200}));
+      list.endOffscreen(opacity);
+    };
+  };
+  const Color4B orange{255, 128, 0, 255}, faint{255, 128, 0, 100};
   const std::vector<FadeFrame> frames = {
-      {"first frame", [](DrawList& l, Pictures& p) { outgoing(l, p, 40, 50, 250); }},
-      {"standing still", [](DrawList& l, Pictures& p) { outgoing(l, p, 40, 50, 240); }, 1},
-      {"sprite moved", [](DrawList& l, Pictures& p) { outgoing(l, p, 41.5f, 50, 230); }},
-      {"still again", [](DrawList& l, Pictures& p) { outgoing(l, p, 41.5f, 50, 220); }, 1},
+      {"first frame", out(40, 250)},
+      {"standing still", out(40, 240), 1},
+      {"sprite moved", out(41.5f, 230), 0, 1},
+      {"still again", out(41.5f, 220), 1},
       {"sprite shows another picture",
        [](DrawList& l, Pictures& p) {
          p.sprite = Texture2D::createWithPixels(1, 1, {0, 255, 255, 255}, "cyan");
          outgoing(l, p, 41.5f, 50, 210);
-       }},
-      {"sprite tinted",
-       [](DrawList& l, Pictures& p) {
-         outgoing(l, p, 41.5f, 50, 200, {255, 128, 0, 255});
-       }},
-      {"sprite fading",
-       [](DrawList& l, Pictures& p) {
-         outgoing(l, p, 41.5f, 50, 190, {255, 128, 0, 100});
-       }},
-      {"still while fading",
-       [](DrawList& l, Pictures& p) {
-         outgoing(l, p, 41.5f, 50, 180, {255, 128, 0, 100});
        },
-       1},
-      {"frame resized",
-       [](DrawList& l, Pictures& p) {
-         outgoing(l, p, 41.5f, 50, 170, {255, 128, 0, 100});
-       },
-       0, kWidth / 2, kHeight / 2},
-      {"still at the new size",
-       [](DrawList& l, Pictures& p) {
-         outgoing(l, p, 41.5f, 50, 160, {255, 128, 0, 100});
-       },
-       1, kWidth / 2, kHeight / 2},
-      {"visible rectangle moved",
-       [](DrawList& l, Pictures& p) {
-         outgoing(l, p, 41.5f, 50, 150, {255, 128, 0, 100});
-       },
-       0,
-       kWidth,
-       kHeight,
-       {14, 20, 128, 96}},
+       0, 1},
+      {"sprite tinted", out(41.5f, 200, orange), 0, 1},
+      {"sprite fading", out(41.5f, 190, faint), 0, 1},
+      {"still while fading", out(41.5f, 180, faint), 1},
+      {"frame resized", out(41.5f, 170, faint), 0, 0, kWidth / 2, kHeight / 2},
+      {"still at the new size", out(41.5f, 160, faint), 1, 0, kWidth / 2, kHeight / 2},
+      {"visible rectangle moved", out(41.5f, 150, faint), 0, 0, kWidth, kHeight, {14, 20, 128, 96}},
       {"a section nested in the outgoing scene", nested(50, 128, 20, 140)},
       {"both standing still", nested(50, 128, 20, 130), 1},
       {"the nested one fades: the outer is drawn, the nested one kept", nested(50, 90, 20, 120), 1},
       {"the outer one changes around the nested one", nested(50, 90, 25, 110), 1},
-      {"the nested one moves", nested(52, 90, 25, 100)},
-      {"back to one section", [](DrawList& l, Pictures& p) { outgoing(l, p, 41.5f, 50, 140); }},
+      {"the nested one moves beyond its bounds", nested(52, 90, 25, 100)},
+      {"back to one section", out(41.5f, 140)},
+      {"sprites without a background", two(30, 80, 250)},
+      {"one moves away: the bounds grow", two(120, 30, 240)},
+      {"it comes back: the bounds shrink", two(32, 78, 230), 0, 1},
+      {"it moves within the bounds", two(24, 84, 220), 0, 1},
+      {"half off the frame", two(134, 84, 210)},
+      {"wholly off the frame: the bounds shrink", two(170, 84, 200), 0, 1},
+      {"off the frame it moves on: nothing on screen changes", two(175, 84, 190), 1},
   };
   auto kept = play(frames, true, true);
   auto drawn = play(frames, false, true);
@@ -510,9 +509,9 @@ TEST_F(KeptSectionTest, ASectionClippedToItsQuadsGivesThePixelsOfAWholeOne) {
       {"wholly off the frame", small({-60, -60, 50, 30}, {300, 10, 40, 40}, 255)},
       {"over the whole frame", small({0, 0, 200, 200}, {45, 55, 10, 3}, 90)},
       {"turned", turned},
-      {"a small section, odd scale", small({40.3f, 50.7f, 30.2f, 19.9f}, {45, 55, 1, 1}, 180), 0,
+      {"a small section, odd scale", small({40.3f, 50.7f, 30.2f, 19.9f}, {45, 55, 1, 1}, 180), 0, 0,
        kWidth, kHeight, odd},
-      {"turned, odd scale", turned, 0, kWidth, kHeight, odd},
+      {"turned, odd scale", turned, 0, 0, kWidth, kHeight, odd},
   };
   auto clipped = play(frames, false, true);
   auto whole = play(frames, false, false);
