@@ -92,6 +92,16 @@ GLuint newTexture(int w, int h, const void* pixels, GLint filter) {
   return name;
 }
 
+// Turns a capability on or off unless `state` says it is so already.
+void enable(GLenum capability, bool on, bool& state) {
+  if (on == state) return;
+  if (on)
+    REX_GL(glEnable(capability));
+  else
+    REX_GL(glDisable(capability));
+  state = on;
+}
+
 }  // namespace
 
 // The GL textures one renderer made, shared with the handles it gave to textures so that a
@@ -458,12 +468,7 @@ void GLES2Renderer::compositeSection(size_t section) {
 void GLES2Renderer::scissorTo(const PixelRect* r) {
   bool on = r && !(r->x0 == 0 && r->y0 == 0 && r->x1 == width_ && r->y1 == height_);
   if (on) REX_GL(glScissor(r->x0, r->y0, r->x1 - r->x0, r->y1 - r->y0));
-  if (on == scissoring_) return;
-  if (on)
-    REX_GL(glEnable(GL_SCISSOR_TEST));
-  else
-    REX_GL(glDisable(GL_SCISSOR_TEST));
-  scissoring_ = on;
+  enable(GL_SCISSOR_TEST, on, scissoring_);
 }
 
 void GLES2Renderer::endFrame() {
@@ -538,12 +543,7 @@ bool GLES2Renderer::coversFrame(const DrawList& list, size_t command) const {
 }
 
 void GLES2Renderer::setBlending(bool on) {
-  if (on == blending_) return;
-  if (on)
-    REX_GL(glEnable(GL_BLEND));
-  else
-    REX_GL(glDisable(GL_BLEND));
-  blending_ = on;
+  enable(GL_BLEND, on, blending_);
 }
 
 void GLES2Renderer::bindTexture(unsigned name) {
