@@ -397,6 +397,18 @@ TEST_F(KeptSectionTest, AKeptSectionShowsExactlyWhatDrawingItAgainWould) {
       list.endOffscreen(opacity);
     };
   };
+  // Two sections side by side, each with a target of its own.
+  auto siblings = [](float x, uint8_t opacity) {
+    return [=](DrawList& list, Pictures& p) {
+      incoming(list);
+      list.beginOffscreen();
+      list.addQuad(p.sprite.get(), quad({x, 30, 20, 20}, kWhite));
+      list.endOffscreen(opacity);
+      list.beginOffscreen();
+      list.addQuad(nullptr, quad({100, 60, 30, 30}, {255, 0, 255, 180}));
+      list.endOffscreen(opacity);
+    };
+  };
   const Color4B orange{255, 128, 0, 255}, faint{255, 128, 0, 100};
   const std::vector<FadeFrame> frames = {
       {"first frame", out(40, 250)},
@@ -428,6 +440,9 @@ TEST_F(KeptSectionTest, AKeptSectionShowsExactlyWhatDrawingItAgainWould) {
       {"half off the frame", two(134, 84, 210)},
       {"wholly off the frame: the bounds shrink", two(170, 84, 200), 0, 1},
       {"off the frame it moves on: nothing on screen changes", two(175, 84, 190), 1},
+      {"two sections side by side", siblings(30, 250)},
+      {"both standing still", siblings(30, 240), 2},
+      {"the first one moves, the second stands still", siblings(34, 230), 1},
   };
   auto kept = play(frames, true, true);
   auto drawn = play(frames, false, true);
