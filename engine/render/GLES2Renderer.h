@@ -107,7 +107,8 @@ class GLES2Renderer : public Renderer {
   PixelRect pixelsTouched(const DrawList& list, size_t begin, size_t end) const;
   // The pixels around that rectangle in points, within the frame.
   PixelRect pixelsAround(float x0, float y0, float x1, float y1) const;
-  // Binds the section's target, cleared, and true; false when the target holds it already.
+  // Binds the section's target, scissored and cleared where it is to be drawn again, and true;
+  // false when nothing of it is to be drawn (it touches no pixel, or its target holds it).
   bool beginSection(const DrawList& list, size_t section);
   // Composites the section's target over what is bound (the frame or the enclosing section).
   void compositeSection(size_t section);
