@@ -2,10 +2,12 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "base/Color.h"
 #include "base/Log.h"
@@ -135,7 +137,8 @@ TEST_F(OffscreenRenderTest, DrawsColouredTexturedAndCrossFadedQuads) {
   EXPECT_EQ(renderer_->drawCalls(), list.drawCallCount());
 
   if (HasFailure()) {
-    auto png = std::filesystem::temp_directory_path() / "rex_offscreen_failure.png";
+    auto png = std::filesystem::temp_directory_path() /
+               ("rex_offscreen_failure_" + std::to_string(::getpid()) + ".png");
     writePng(png.string(), pixels_, kWidth, kHeight);
     ADD_FAILURE() << "frame written to " << png;
   }
@@ -267,7 +270,8 @@ TEST_F(OffscreenRenderTest, ScreenshotsRoundTripThroughPng) {
   DrawList list;
   list.addQuad(tex.get(), quad({42, 52, 64, 32}, {255, 255, 255, 200}));
   render(list);
-  auto path = std::filesystem::temp_directory_path() / "rex_offscreen_roundtrip.png";
+  auto path = std::filesystem::temp_directory_path() /
+              ("rex_offscreen_roundtrip_" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(writePng(path.string(), pixels_, kWidth, kHeight));
   int w = 0, h = 0, n = 0;
   stbi_uc* back = stbi_load(path.c_str(), &w, &h, &n, 4);
