@@ -89,7 +89,7 @@ def bandage_outline():
 
 # ---------------------------------------------------------------- Rex's arm and open hand
 
-SKIN, SKIN_SHADE, BELLY = palette.DINO_BODY, palette.DINO_SHADE, "#FFF1C1"
+SKIN, SKIN_SHADE, BELLY = palette.DINO_BODY, palette.DINO_SHADE, palette.DINO_BELLY
 HAND_CENTRE = layout.load("JZ_virus")["handCentre"]  # design point, the middle of the palm
 PALM = (215, 175)  # the palm's half width and height
 # The hand's parts: (x, y) from HAND_CENTRE in design points (y up), half axes, and the turn in
