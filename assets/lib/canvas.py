@@ -12,6 +12,7 @@ art drawn at screen points stays registered with the game:
     svg_text = pic.svg()
 
 - `p(X, Y)`: a screen point in the picture's SVG coordinates.
+- `d(points, closed)`: path data of a line through screen points, to a hundredth.
 - `local(x, y)`: a point given from the picture's bottom-left corner, y up (the sprite's own
   content coordinates, where a child sprite or a tool's tip is placed), in SVG coordinates.
 - `design(*parts)`: parts drawn in screen SVG units, x right and y = DESIGN_H - screen y (whole
@@ -47,6 +48,11 @@ class Canvas:
 
     def p(self, x, y):
         return (x - self.x0, self.y1 - y)
+
+    def d(self, points, closed=False):
+        """Path data of a line through screen points (style.f2 precision)."""
+        d = "M" + " L".join(f"{style.f2(x)},{style.f2(y)}" for x, y in (self.p(*q) for q in points))
+        return d + (" Z" if closed else "")
 
     def local(self, x, y):
         return (x, self.h - y)

@@ -265,6 +265,12 @@ def f(v):
     return s[:-2] if s.endswith(".0") else s
 
 
+def f2(v):
+    """A number for SVG text to a hundredth, no trailing zeros: for walls a physics body is built
+    along too, where a tenth would show as a gap."""
+    return f"{v:.2f}".rstrip("0").rstrip(".")
+
+
 def stroke(w, colour=OUT):
     """Attributes of an unfilled outline stroke of width w."""
     return f'fill="none" stroke="{colour}" stroke-width="{f(w)}" stroke-linecap="round" stroke-linejoin="round"'

@@ -16,6 +16,7 @@ import dino
 import nekmatch as nm
 import palette
 import style as st
+from style import f2
 
 OUT, OW = palette.OUTLINE, palette.OUTLINE_WIDTH
 ROOM = palette.ROOM_COLOURS["NEK"]
@@ -30,10 +31,6 @@ SLOT_FILL = st.mix(PANEL_SHADE, "#C9A27A", 0.35)
 
 # (fill, shade) of the colour variants 1..3: tomato red, sky blue, sunny yellow.
 COLOURS = [("#FF7A6B", "#E0584F"), ("#6FB6EA", "#4F92C8"), ("#FFD166", "#E8AF3C")]
-
-
-def fmt(v):
-    return f"{v:.2f}".rstrip("0").rstrip(".")
 
 
 def canvas(x, y):
@@ -77,7 +74,7 @@ def gear(k, fill, shade):
                          shade_colour=st.shade_of(shade, 0.15), shade_depth=3)
     body = st.draw(st.path(d, (0, 0, size, size)), fill, shade_colour=shade, shade_depth=6, hl_opacity=0.35,
                    extra_inside=inside)
-    body += f'<circle cx="{fmt(c)}" cy="{fmt(c)}" r="{fmt(rim)}" fill="none" {st.stroke_attrs(OW * 0.7)}/>'
+    body += f'<circle cx="{f2(c)}" cy="{f2(c)}" r="{f2(rim)}" fill="none" {st.stroke_attrs(OW * 0.7)}/>'
     body += holes
     body += st.draw(st.circle(c, c, hub), st.light_of(fill, 0.35), sw=OW * 0.9, shade_colour=fill,
                     shade_depth=4, hl_opacity=0.4)
@@ -92,7 +89,7 @@ def gear_slot(k):
     c = size / 2
     d = gear_d(k)
     body = f'<path d="{d}" fill="{SLOT_FILL}" opacity="0.75"/>'
-    body += (f'<path d="{d}" fill="none" stroke="{OUT}" stroke-width="{fmt(OW * 0.8)}" stroke-linejoin="round" '
+    body += (f'<path d="{d}" fill="none" stroke="{OUT}" stroke-width="{f2(OW * 0.8)}" stroke-linejoin="round" '
              f'stroke-linecap="round" stroke-dasharray="9 8" opacity="0.55"/>')
     body += mark(k, c, nm.root_radius(k) * 0.42, "#FFFFFF", outline=False).replace("/>", ' opacity="0.8"/>')
     body += st.shadow(c + 2, c + 3, 13, 13, 1.2)

@@ -14,6 +14,7 @@ import nekmaze as nm
 import palette
 import rex
 import shellart as sa
+from style import f2
 
 W, H = nm.PICTURE_W, nm.PICTURE_H
 OUT, OW = palette.OUTLINE, palette.OUTLINE_WIDTH
@@ -36,12 +37,8 @@ def P(x, y):
     return nm.to_picture((x, y))
 
 
-def fmt(v):
-    return f"{v:.2f}".rstrip("0").rstrip(".")
-
-
 def line_d(points, closed=False):
-    d = "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in (P(*p) for p in points))
+    d = "M" + " L".join(f"{f2(x)},{f2(y)}" for x, y in (P(*p) for p in points))
     return d + (" Z" if closed else "")
 
 
@@ -174,11 +171,11 @@ def shaded(d, fill, shade, depth, hl=None):
     cid = sa.uid("c")
     parts = [f'<defs><clipPath id="{cid}"><path d="{d}"/></clipPath></defs>',
              f'<path d="{d}" fill="{shade}"/>', f'<g clip-path="url(#{cid})">',
-             f'<path d="{d}" fill="{fill}" transform="translate({fmt(-depth * 0.3)},{fmt(-depth)})"/>']
+             f'<path d="{d}" fill="{fill}" transform="translate({f2(-depth * 0.3)},{f2(-depth)})"/>']
     if hl:
         hx, hy, rx, ry = hl
-        parts.append(f'<ellipse cx="{fmt(hx)}" cy="{fmt(hy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="#FFFFFF" '
-                     f'opacity="0.3" transform="rotate(-14 {fmt(hx)} {fmt(hy)})"/>')
+        parts.append(f'<ellipse cx="{f2(hx)}" cy="{f2(hy)}" rx="{f2(rx)}" ry="{f2(ry)}" fill="#FFFFFF" '
+                     f'opacity="0.3" transform="rotate(-14 {f2(hx)} {f2(hy)})"/>')
     parts.append("</g>")
     parts.append(f'<path d="{d}" fill="none" {sa.stroke_attrs(OW)}/>')
     return "".join(parts)
@@ -208,7 +205,7 @@ def patient():
 
 def head():
     pts = [P(*p) for p in nm.head_outline()]
-    d = "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in pts) + " Z"
+    d = "M" + " L".join(f"{f2(x)},{f2(y)}" for x, y in pts) + " Z"
     return shaded(d, SKIN, SKIN_SHADE, 16, hl=(*P(-200, 240), 120, 34))
 
 
@@ -230,7 +227,7 @@ def maze_floor():
     # Soft stripes inside the tube, so it reads as a tunnel the balls roll out through.
     # Counted back from the head, so they keep their places however far the tube runs.
     for x in range(int(P(-nm.HEAD_HALF_W, 0)[0]) - 46, int(x0) + 29, -46):
-        parts.append(f'<path d="M{x},{fmt(y0 + 14)} L{x - 16},{fmt(y1 - 14)}" stroke="#FFFFFF" '
+        parts.append(f'<path d="M{x},{f2(y0 + 14)} L{x - 16},{f2(y1 - 14)}" stroke="#FFFFFF" '
                      f'stroke-width="10" stroke-linecap="round" opacity="0.7"/>')
     panel = nm.frame_line() + [(nm.EXIT_END, nm.SHELF_Y)]
     clip = sa.uid("c")
@@ -304,8 +301,8 @@ def ball(fill, shade):
     ow = 4.0  # a little finer than the walls' outline: the ball is small
     r = nm.BALL_RADIUS - ow / 2
     body = sa.draw(sa.circle(c, c, r), fill, sw=ow, shade_colour=shade, shade_depth=6, hl_opacity=0.0)
-    body += f'<ellipse cx="{fmt(c - 7)}" cy="{fmt(c - 9)}" rx="6" ry="4" fill="#FFFFFF" opacity="0.75" ' \
-            f'transform="rotate(-30 {fmt(c - 7)} {fmt(c - 9)})"/>'
+    body += f'<ellipse cx="{f2(c - 7)}" cy="{f2(c - 9)}" rx="6" ry="4" fill="#FFFFFF" opacity="0.75" ' \
+            f'transform="rotate(-30 {f2(c - 7)} {f2(c - 9)})"/>'
     body += sa.eye_dot(c - 6, c - 1, 3.2) + sa.eye_dot(c + 6, c - 1, 3.2)
     body += sa.smile(c, c + 5, 10, OW * 0.55)
     body += sa.flat(sa.ellipse(c - 11, c + 5, 3.5, 2.2), palette.DINO_CHEEK, 0.9)

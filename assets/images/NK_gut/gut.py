@@ -15,6 +15,8 @@ import nkart as nk
 import nkgut as g
 import palette
 import style as s
+from canvas import Canvas
+from style import f2
 
 OUT, OW = palette.OUTLINE, palette.OUTLINE_WIDTH
 # The inside of the intestine, the lining the food slides on, and its soft folds; the walls in
@@ -24,29 +26,11 @@ FOLD = s.mix(nk.LINING, "#FFFFFF", 0.15)
 WALL, WALL_LIGHT = nk.GUT, s.mix(nk.GUT, "#FFFFFF", 0.45)
 
 
-def fmt(v):
-    return f"{v:.2f}".rstrip("0").rstrip(".")
-
-
-class Picture:
-    """A picture of w x h centred on a layer point: layer points (y up) to picture pixels."""
-
-    def __init__(self, w, h, centre):
-        self.w, self.h, self.cx, self.cy = w, h, centre[0], centre[1]
-
-    def p(self, x, y):
-        return (x - self.cx + self.w / 2, self.cy + self.h / 2 - y)
-
-    def d(self, points, closed=False):
-        d = "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in (self.p(*q) for q in points))
-        return d + (" Z" if closed else "")
-
-
 # ---------------------------------------------------------------- the intestine
 
 
 def intestine():
-    pic = Picture(g.PICTURE_W, g.PICTURE_H, g.GUT_AT)
+    pic = Canvas(g.PICTURE_W, g.PICTURE_H, at=g.GUT_AT)
     body = [f'<path d="{pic.d(g.inside_outline(), closed=True)}" fill="{INSIDE}"/>']
     body.append(folds(pic))
     lines = [pic.d(line) for line in g.walls()]
@@ -54,7 +38,7 @@ def intestine():
     # OW smaller in the wall's, so the outline runs only round the whole.
     for width, colour, inset in ((g.WALL, OUT, 0), (g.WALL - 2 * OW, WALL, OW)):
         for d in lines:
-            body.append(f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{fmt(width)}" '
+            body.append(f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{f2(width)}" '
                         f'stroke-linecap="round" stroke-linejoin="miter" stroke-miterlimit="10"/>')
         body.append(bend_fills(pic, colour, inset))
     for d in lines:  # a soft sheen along every wall, as on a round tube
@@ -107,7 +91,7 @@ STOMACH_OUTLINE = [(168, 600), (206, 634), (270, 630), (318, 598), (328, 540), (
 
 
 def stomach_picture():
-    pic = Picture(STOMACH_W, STOMACH_H, g.STOMACH_AT)
+    pic = Canvas(STOMACH_W, STOMACH_H, at=g.STOMACH_AT)
     y_out = g.loop_y(0) - 6
     # The gullet up past the top of every screen, and the outlet running on under the intestine's wall.
     o = [s.capsule(*pic.p(196, 626), *pic.p(176, 820), 18, nk.GULLET, nk.GULLET_SHADE)]
@@ -116,8 +100,8 @@ def stomach_picture():
     # A little face: the stomach is a character too, a little uneasy with its food.
     ex, ey = pic.p(242, 552)
     o.append(s.eye_dot(ex - 17, ey, 5.5) + s.eye_dot(ex + 17, ey, 5.5))
-    o.append(f'<path d="M{fmt(ex - 10)},{fmt(ey + 20)} Q{fmt(ex - 5)},{fmt(ey + 15)} {fmt(ex)},{fmt(ey + 20)} '
-             f'Q{fmt(ex + 5)},{fmt(ey + 25)} {fmt(ex + 10)},{fmt(ey + 20)}" {s.stroke(OW * 0.6)}/>')
+    o.append(f'<path d="M{f2(ex - 10)},{f2(ey + 20)} Q{f2(ex - 5)},{f2(ey + 15)} {f2(ex)},{f2(ey + 20)} '
+             f'Q{f2(ex + 5)},{f2(ey + 25)} {f2(ex + 10)},{f2(ey + 20)}" {s.stroke(OW * 0.6)}/>')
     o.append(s.flat(s.ellipse(ex - 30, ey + 12, 9, 5), palette.DINO_CHEEK, 0.8))
     o.append(s.flat(s.ellipse(ex + 30, ey + 12, 9, 5), palette.DINO_CHEEK, 0.8))
     return s.svg(pic.w, pic.h, "".join(o))
@@ -137,18 +121,18 @@ def food(rx, ry, fill, shade, inside):
 
 def berry_seeds(cx, cy):
     dots = [(-9, -6), (4, -10), (11, 2), (-3, 4), (-12, 8), (6, 12)]
-    return "".join(f'<ellipse cx="{fmt(cx + dx)}" cy="{fmt(cy + dy)}" rx="2" ry="3" fill="#FFE08A"/>'
-                   for dx, dy in dots) + f'<path d="M{fmt(cx - 6)},{fmt(cy - 19)} Q{fmt(cx)},{fmt(cy - 13)} {fmt(cx + 7)},{fmt(cy - 19)}" fill="none" stroke="#5CB83A" stroke-width="5" stroke-linecap="round"/>'
+    return "".join(f'<ellipse cx="{f2(cx + dx)}" cy="{f2(cy + dy)}" rx="2" ry="3" fill="#FFE08A"/>'
+                   for dx, dy in dots) + f'<path d="M{f2(cx - 6)},{f2(cy - 19)} Q{f2(cx)},{f2(cy - 13)} {f2(cx + 7)},{f2(cy - 19)}" fill="none" stroke="#5CB83A" stroke-width="5" stroke-linecap="round"/>'
 
 
 def nut_lines(cx, cy):
-    cap = f'<path d="M{fmt(cx - 30)},{fmt(cy - 4)} Q{fmt(cx)},{fmt(cy - 12)} {fmt(cx + 30)},{fmt(cy - 4)} L{fmt(cx + 30)},{fmt(cy - 30)} L{fmt(cx - 30)},{fmt(cy - 30)} Z" fill="#9C6B3F"/>'
-    rim = f'<path d="M{fmt(cx - 26)},{fmt(cy - 4)} Q{fmt(cx)},{fmt(cy - 12)} {fmt(cx + 26)},{fmt(cy - 4)}" {s.stroke(OW * 0.6)}/>'
+    cap = f'<path d="M{f2(cx - 30)},{f2(cy - 4)} Q{f2(cx)},{f2(cy - 12)} {f2(cx + 30)},{f2(cy - 4)} L{f2(cx + 30)},{f2(cy - 30)} L{f2(cx - 30)},{f2(cy - 30)} Z" fill="#9C6B3F"/>'
+    rim = f'<path d="M{f2(cx - 26)},{f2(cy - 4)} Q{f2(cx)},{f2(cy - 12)} {f2(cx + 26)},{f2(cy - 4)}" {s.stroke(OW * 0.6)}/>'
     return cap + rim
 
 
 def bean_mark(cx, cy):
-    return (f'<path d="M{fmt(cx - 12)},{fmt(cy + 3)} Q{fmt(cx)},{fmt(cy - 5)} {fmt(cx + 12)},{fmt(cy + 3)}" '
+    return (f'<path d="M{f2(cx - 12)},{f2(cy + 3)} Q{f2(cx)},{f2(cy - 5)} {f2(cx + 12)},{f2(cy + 3)}" '
             f'{s.stroke(OW * 0.5, "#3E8E2A")}/>')
 
 

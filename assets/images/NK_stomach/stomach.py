@@ -15,6 +15,7 @@ import nkstomach as ns
 import palette
 import props
 import style
+from style import f2
 from canvas import Canvas
 
 OUT, OW = palette.OUTLINE, palette.OUTLINE_WIDTH
@@ -27,21 +28,12 @@ HEALTHY = {"wall": nkart.STOMACH, "lining": nkart.LINING, "deep": style.mix(nkar
            "mark": nkart.STOMACH}
 
 
-def fmt(v):
-    return f"{v:.2f}".rstrip("0").rstrip(".")
-
-
-def line_d(pic, points, closed=False):
-    d = "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in (pic.p(*p) for p in points))
-    return d + (" Z" if closed else "")
-
-
 def band(d, colour, width=ns.WALL, cap="round"):
     """A wall of `width` along the path d: the outline's band and the wall's colour inside it,
     darker than anything drawn on the lining, so that the wall reads as the wall."""
     common = f'fill="none" stroke-linejoin="round" stroke-linecap="{cap}"'
-    return (f'<path d="{d}" {common} stroke="{OUT}" stroke-width="{fmt(width)}"/>'
-            f'<path d="{d}" {common} stroke="{colour}" stroke-width="{fmt(width - 2 * OW)}"/>')
+    return (f'<path d="{d}" {common} stroke="{OUT}" stroke-width="{f2(width)}"/>'
+            f'<path d="{d}" {common} stroke="{colour}" stroke-width="{f2(width - 2 * OW)}"/>')
 
 
 # ---------------------------------------------------------------- the stomach
@@ -54,9 +46,9 @@ def gullet_above(pic, colours):
     top = ns.L["wallCorners"][0][1]
     y1 = pic.p(0, top)[1]
     x0, x1 = pic.p(left, 0)[0], pic.p(right, 0)[0]
-    body = f'<rect x="{fmt(x0)}" y="-10" width="{fmt(x1 - x0)}" height="{fmt(y1 + 10)}" fill="{colours["deep"]}"/>'
+    body = f'<rect x="{f2(x0)}" y="-10" width="{f2(x1 - x0)}" height="{f2(y1 + 10)}" fill="{colours["deep"]}"/>'
     for x in (x0, x1):
-        body += band(f"M{fmt(x)},-40 L{fmt(x)},{fmt(y1)}", colours["wall"], cap="butt")
+        body += band(f"M{f2(x)},-40 L{f2(x)},{f2(y1)}", colours["wall"], cap="butt")
     return body
 
 
@@ -67,14 +59,14 @@ def valve(pic, colours):
     for k in range(1, 5):
         x = lx + (rx - lx) * k / 5
         px, py = pic.p(x, top)
-        parts.append(f'<path d="M{fmt(px)},{fmt(py - 12)} L{fmt(px)},{fmt(py + 12)}" stroke="{OUT}" '
+        parts.append(f'<path d="M{f2(px)},{f2(py - 12)} L{f2(px)},{f2(py + 12)}" stroke="{OUT}" '
                      f'stroke-width="2.5" stroke-linecap="round" opacity="0.45"/>')
     return "".join(parts)
 
 
 def lining(pic, colours, sick):
     """The back wall seen inside: its colour, soft folds and, when sick, angry blotches."""
-    inside = line_d(pic, ns.centre_line(), closed=True)
+    inside = pic.d(ns.centre_line(), closed=True)
     body = f'<path d="{inside}" fill="{colours["lining"]}"/>'
     cx, cy = pic.p(600, 330)
     body += style.glow(cx, cy, 260, "#FFFFFF", 0.35)
@@ -83,7 +75,7 @@ def lining(pic, colours, sick):
                                           (640, 540, 740, 230), (740, 470, 780, 280))):
         a, b = pic.p(x0, y0), pic.p(x1, y1)
         c = pic.p((x0 + x1) / 2 + 40, (y0 + y1) / 2)
-        body += (f'<path d="M{fmt(a[0])},{fmt(a[1])} Q{fmt(c[0])},{fmt(c[1])} {fmt(b[0])},{fmt(b[1])}" '
+        body += (f'<path d="M{f2(a[0])},{f2(a[1])} Q{f2(c[0])},{f2(c[1])} {f2(b[0])},{f2(b[1])}" '
                  f'fill="none" stroke="{colours["deep"]}" stroke-width="14" stroke-linecap="round" '
                  f'opacity="0.35"/>')
     if sick:
@@ -100,19 +92,19 @@ def face(pic, sick):
     parts = []
     for dx in (-32, 32):
         if sick:
-            parts.append(style.stroke_path(f"M{fmt(ex + dx - 14)},{fmt(ey - 2)} Q{fmt(ex + dx)},{fmt(ey + 11)} "
-                                           f"{fmt(ex + dx + 14)},{fmt(ey - 2)}", OW))
+            parts.append(style.stroke_path(f"M{f2(ex + dx - 14)},{f2(ey - 2)} Q{f2(ex + dx)},{f2(ey + 11)} "
+                                           f"{f2(ex + dx + 14)},{f2(ey - 2)}", OW))
             tilt = 6 if dx < 0 else -6
-            parts.append(style.stroke_path(f"M{fmt(ex + dx - 15)},{fmt(ey - 24 + tilt)} "
-                                           f"L{fmt(ex + dx + 13)},{fmt(ey - 24 - tilt)}", OW * 0.8))
+            parts.append(style.stroke_path(f"M{f2(ex + dx - 15)},{f2(ey - 24 + tilt)} "
+                                           f"L{f2(ex + dx + 13)},{f2(ey - 24 - tilt)}", OW * 0.8))
         else:
             parts.append(style.eye_dot(ex + dx, ey, 12))
             parts.append(style.flat(style.ellipse(ex + dx * 1.5, ey + 28, 16, 10), palette.DINO_CHEEK, 0.8))
     mx, my = ex, ey + 44
     if sick:
-        parts.append(style.stroke_path(f"M{fmt(mx - 26)},{fmt(my + 8)} Q{fmt(mx - 13)},{fmt(my - 6)} "
-                                       f"{fmt(mx)},{fmt(my + 5)} Q{fmt(mx + 13)},{fmt(my + 16)} "
-                                       f"{fmt(mx + 26)},{fmt(my + 2)}", OW))
+        parts.append(style.stroke_path(f"M{f2(mx - 26)},{f2(my + 8)} Q{f2(mx - 13)},{f2(my - 6)} "
+                                       f"{f2(mx)},{f2(my + 5)} Q{f2(mx + 13)},{f2(my + 16)} "
+                                       f"{f2(mx + 26)},{f2(my + 2)}", OW))
         parts.append(props.drop(ex + 72, ey - 26, 11))
     else:
         parts.append(style.smile(mx, my - 8, 52, OW))
@@ -121,7 +113,7 @@ def face(pic, sick):
 
 def stomach(colours, sick):
     pic = Canvas(ns.PICTURE_W, ns.PICTURE_H, at=ns.STOMACH_AT)
-    wall = line_d(pic, ns.centre_line(), closed=True)
+    wall = pic.d(ns.centre_line(), closed=True)
     pic.add(gullet_above(pic, colours), lining(pic, colours, sick), face(pic, sick),
             band(wall, colours["wall"]), valve(pic, colours))
     return pic.svg()
@@ -134,14 +126,14 @@ def outlet():
     left, right, lip = corners[4][0], corners[5][0], corners[3][1]
     (x0, y0), (x1, _) = pic.p(left + ns.WALL / 2 - OW, lip), pic.p(right - ns.WALL / 2 + OW, lip)
     y1 = ns.OUTLET_H + 20
-    body = style.vgradient(fmt(x0), fmt(y0), fmt(x1 - x0), fmt(y1 - y0), HEALTHY["lining"], palette.THROAT)
+    body = style.vgradient(f2(x0), f2(y0), f2(x1 - x0), f2(y1 - y0), HEALTHY["lining"], palette.THROAT)
     for x in (left, right):
         a, b = pic.p(x, lip), pic.p(x, -400)
-        body += band(f"M{fmt(a[0])},{fmt(a[1])} L{fmt(b[0])},{fmt(b[1])}", HEALTHY["wall"], cap="butt")
+        body += band(f"M{f2(a[0])},{f2(a[1])} L{f2(b[0])},{f2(b[1])}", HEALTHY["wall"], cap="butt")
     cx, cy = pic.p(ns.OUTLET_AT[0], ns.OUTLET_AT[1] - 60)
     for k in range(3):  # a gentle pull downwards
         y = cy + k * 36
-        body += style.stroke_path(f"M{fmt(cx - 18)},{fmt(y)} L{fmt(cx)},{fmt(y + 16)} L{fmt(cx + 18)},{fmt(y)}",
+        body += style.stroke_path(f"M{f2(cx - 18)},{f2(y)} L{f2(cx)},{f2(y + 16)} L{f2(cx + 18)},{f2(y)}",
                                   6, "#FFFFFF", opacity=0.55 - k * 0.15)
     return pic.add(body).svg()
 
@@ -185,7 +177,7 @@ def burst(stage):
                 hx = c + side * (spread + 14)
                 parts.append(style.group(style.draw(style.rect(hx - 20, c - 22, 40, 44, 20), colour, sw=OW,
                                                     shade=False, hl_opacity=0.0),
-                                         f"rotate({side * 25} {fmt(hx)} {fmt(c)})"))
+                                         f"rotate({side * 25} {f2(hx)} {f2(c)})"))
         for k, (dx, dy) in enumerate(((-50, -40), (48, -34), (-44, 42), (52, 44), (0, -58), (0, 58))):
             s = (0.6 if stage == 1 else 1.0) * (10 if k % 2 else 13)
             parts.append(props.sparkle(c + dx * (0.7 if stage == 1 else 1.0), c + dy * (0.7 if stage == 1 else 1.0),
@@ -262,7 +254,7 @@ def polygon_food(outline, fill, shade, extra=""):
     h = 2 * max(max(ys), -min(ys)) + 2 * OW + 24
     pic = Canvas(w, h)
     pts = [pic.local(w / 2 + x, h / 2 + y) for x, y in outline]
-    d = "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in pts) + " Z"
+    d = "M" + " L".join(f"{f2(x)},{f2(y)}" for x, y in pts) + " Z"
     body = style.draw(style.path(d, style.box_of(pts)), fill, shade_colour=shade, extra_inside=extra)
     return pic, w, h, body
 
@@ -270,11 +262,11 @@ def polygon_food(outline, fill, shade, extra=""):
 def carrot():
     pic, w, h, body = polygon_food(ns.CARROT, "#FF8C42", "#E66F22")
     cx, cy = w / 2, h / 2
-    lines = "".join(style.stroke_path(f"M{fmt(cx + x)},{fmt(cy + y)} l8,0", OW * 0.5)
+    lines = "".join(style.stroke_path(f"M{f2(cx + x)},{f2(cy + y)} l8,0", OW * 0.5)
                     for x, y in ((-14, -8), (4, 6), (20, -3)))
     # The leafy top, drawn over the body's blunt end (the leaves are part of what the walls meet).
     tops = "".join(style.draw(style.ellipse(cx - 42, cy + dy, 11, 5), "#7ED957", sw=OW * 0.7, highlight=False,
-                              transform=f"rotate({a} {fmt(cx - 34)} {fmt(cy)})")
+                              transform=f"rotate({a} {f2(cx - 34)} {f2(cy)})")
                    for dy, a in ((-7, 25), (0, 0), (7, -25)))
     return pic.add(body, tops, lines).svg()
 
