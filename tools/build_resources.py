@@ -128,17 +128,20 @@ class Build:
         env["PYTHONHASHSEED"] = "0"
         return env
 
-    def run(self, cmd, origin, cwd=None):
+    def run(self, cmd, origin, cwd=None, name=None):
+        """Runs one step; a failure names the file being made, when one is given."""
+        def failure(message):
+            return BuildError(origin, f"{name}: {message}" if name else message)
+
         try:
             r = subprocess.run(cmd, capture_output=True, text=True, cwd=cwd, env=self.env(),
                                timeout=STEP_TIMEOUT)
         except subprocess.TimeoutExpired:
-            raise BuildError(origin, f"still running after {STEP_TIMEOUT} s") from None
+            raise failure(f"still running after {STEP_TIMEOUT} s") from None
         except OSError as e:
-            raise BuildError(origin, f"cannot run {cmd[0]}: {e}") from None
+            raise failure(f"cannot run {cmd[0]}: {e}") from None
         if r.returncode != 0:
-            raise BuildError(origin, f"failed (exit status {r.returncode}):\n"
-                                     f"{_tail(r.stderr or r.stdout)}")
+            raise failure(f"failed (exit status {r.returncode}):\n{_tail(r.stderr or r.stdout)}")
         return r
 
     # Generators and pictures ------------------------------------------------------------
@@ -405,10 +408,7 @@ class Build:
             os.makedirs(os.path.dirname(small), exist_ok=True)
             tmp = f"{small}.{threading.get_ident()}.part"
             cmd = [DEBIAN_PYTHON, os.path.join(TOOLS, "pngsquash.py"), path, tmp]
-            try:
-                self.run(cmd + (["--lossless"] if lossless else []), origin)
-            except BuildError as e:
-                raise BuildError(origin, f"{name}: {str(e).split(': ', 1)[1]}") from None
+            self.run(cmd + (["--lossless"] if lossless else []), origin, name=name)
             os.replace(tmp, small)
             self.note("squashed", name)
         return small, small_key
@@ -493,9 +493,7 @@ class Build:
                 f.write(text)
             try:
                 r = self.run([sys.executable, os.path.join(TOOLS, "soundkit.py"), "render", recipe,
-                              mp3], origin)
-            except BuildError as e:
-                raise BuildError(origin, f"{name}: {str(e).split(': ', 1)[1]}") from None
+                              mp3], origin, name=name)
             finally:
                 os.remove(recipe)
             with open(measured, "w") as f:
