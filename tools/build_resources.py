@@ -386,8 +386,7 @@ class Build:
         if not os.path.isfile(out):
             os.makedirs(os.path.dirname(out), exist_ok=True)
             tmp = out + ".part"
-            folders = [code] if texts else []
-            self.run([DEBIAN_PYTHON, script, FONT, tmp] + (folders or [os.devnull]), FONT)
+            self.run([DEBIAN_PYTHON, script, FONT, tmp, code if texts else os.devnull], FONT)
             os.replace(tmp, out)
             self.note("fonts", FONT_NAME)
         self.target(FONT_NAME, out, key, FONT)
