@@ -22,9 +22,8 @@ import pngsquash  # noqa: E402
 def compare_shape(exact, shipped):
     """[(name, psnr, largest)] for every screen of one shape; missing names a screen one lacks."""
     rows, missing = [], []
-    names = sorted(n for folder in (exact, shipped) if os.path.isdir(folder)
-                   for n in set(os.listdir(folder)) if n.endswith(".png"))
-    names = sorted(set(names))
+    names = sorted({n for folder in (exact, shipped) if os.path.isdir(folder)
+                    for n in os.listdir(folder) if n.endswith(".png")})
     for name in names:
         a, b = os.path.join(exact, name), os.path.join(shipped, name)
         if not (os.path.isfile(a) and os.path.isfile(b)):
