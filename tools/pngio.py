@@ -161,9 +161,9 @@ def read(path):
     if packed:
         row = (width * depth + 7) // 8
         pixels = _unpack(_unfilter(raw, row, height, 1, path), width, height, depth, row)
-        return width, height, _to_rgba(colour_type, pixels, palette, transparency)
-    bpp = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[colour_type]
-    pixels = _unfilter(raw, width, height, bpp, path)
+    else:
+        bpp = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[colour_type]
+        pixels = _unfilter(raw, width, height, bpp, path)
     return width, height, _to_rgba(colour_type, pixels, palette, transparency)
 
 
