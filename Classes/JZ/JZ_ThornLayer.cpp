@@ -66,21 +66,16 @@ void JZ_ThornLayer::onEnter() {
   b2BodyDef anchor;  // static, at the origin: the fixed side of every slot
   anchor_ = world()->CreateBody(&anchor);
   addPicture();
-  info_ = PlistReader::dictionaryFromFile(kInfoFile);
+  const ValueMap info = PlistReader::dictionaryFromFile(kInfoFile);
   for (int i = 0; i < kThorns; ++i) {
     const std::string key = std::to_string(i + 1);
-    if (const Value* entry = info_.find(key); entry && entry->isMap())
+    if (const Value* entry = info.find(key); entry && entry->isMap())
       addThorn(i, *entry);
     else
       log("JZ_ThornLayer: %s has no thorn \"%s\"", kInfoFile, key.c_str());
   }
   addBackButton();
   setTouchEnabled(true);
-}
-
-void JZ_ThornLayer::onExit() {
-  info_ = ValueMap();
-  PhysicsGameLayer::onExit();
 }
 
 void JZ_ThornLayer::addPicture() {

@@ -26,7 +26,6 @@ class JZ_ThornLayer : public MiniGame<JZ_ThornLayer, PhysicsGameLayer> {
   static constexpr const char* kBumpImage = "JZ_Thorn_meat.png";
 
   void onEnter() override;
-  void onExit() override;
 
   // The thorn with the boxed index may cry again.
   void resetPainTag(rex::RefPtr<rex::BoxedInt> thorn);
@@ -51,7 +50,6 @@ class JZ_ThornLayer : public MiniGame<JZ_ThornLayer, PhysicsGameLayer> {
   void pullOut(b2Body* body, rex::Node* sprite);
   void hurt(b2Body* body, int i);
 
-  rex::ValueMap info_;  // the thorn info, held while the game is on the stage
   std::array<Thorn, kThorns> thorns_{};
   b2Body* anchor_ = nullptr;
   int placedCount_ = 0;
