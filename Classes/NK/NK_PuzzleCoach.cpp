@@ -2,23 +2,16 @@
 #include "NK/NK_PuzzleCoach.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
-#include <string>
 #include <vector>
 
+#include "NK/NK_PuzzleLayer.h"
 #include "layout/NK_puzzle.h"
 
 namespace {
 using layout::NK_puzzle::kTargets;
 constexpr float kInPlace = 1.5f;      // points: a piece this near its place lies in it
 constexpr float kRestSeconds = 0.4f;  // the piece trails the finger a little; it snaps then
-
-std::string image(int k) {
-  char name[32];
-  std::snprintf(name, sizeof name, "NK_match_pieces_%02d.png", k + 1);
-  return name;
-}
 
 struct Loose {
   Thing piece;
@@ -29,7 +22,7 @@ struct Loose {
 std::optional<std::vector<Loose>> loosePieces(const Sight& s) {
   std::vector<Loose> loose;
   for (int k = 0; k < static_cast<int>(std::size(kTargets)); ++k) {
-    std::optional<Thing> piece = s.find(image(k));
+    std::optional<Thing> piece = s.find(NK_PuzzleLayer::pieceImage(k));
     if (!piece) continue;
     if (piece->actions > 0) return std::nullopt;
     if (piece->centre().distance(kTargets[k]) > kInPlace) loose.push_back({*piece, kTargets[k]});

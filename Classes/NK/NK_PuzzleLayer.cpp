@@ -37,13 +37,13 @@ constexpr const char* kContactSound = "mp3/NK/NK_contact_sound.mp3";
 constexpr const char* kSnapSound = "mp3/NK/NK_back_sound.mp3";
 constexpr const char* kBeatSound = "mp3/NK/NK_beat_sound.mp3";
 constexpr const char* kBeatKey = "playBeatSound";
+}  // namespace
 
-std::string pieceImage(int index) {
+std::string NK_PuzzleLayer::pieceImage(int index) {
   char name[32];
   std::snprintf(name, sizeof name, "NK_match_pieces_%02d.png", index + 1);
   return name;
 }
-}  // namespace
 
 void NK_PuzzleLayer::onEnter() {
   PhysicsGameLayer::onEnter();

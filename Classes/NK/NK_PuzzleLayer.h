@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <string>
+
 #include "PhysicsGameLayer.h"
 
 class b2Body;
@@ -23,6 +25,9 @@ class NK_PuzzleLayer : public MiniGame<NK_PuzzleLayer, PhysicsGameLayer> {
   static constexpr float kSnapSeconds = 0.2f;
   static constexpr float kBeatSeconds = 0.6f;    // one heartbeat sound each
   static constexpr float kCompleteDelay = 2.0f;  // from the fifth piece in to the overlay
+
+  // The picture of piece `index` (in tag order), as the coach looks for it too.
+  static std::string pieceImage(int index);
 
   void onEnter() override;
   void onExit() override;
