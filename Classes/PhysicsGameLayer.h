@@ -71,8 +71,10 @@ class PhysicsGameLayer : public MiniGameLayer {
   // The sprite a body carries, or null.
   static rex::Node* spriteOf(b2Body* body);
 
-  // Tilting games: the world's gravity follows the device, kTiltGravity m/s^2 per g of the
-  // reading, at once and in any direction.
+  // Tilting games: the world's gravity is kStartGravity m/s^2 straight down until the first
+  // reading, then follows the device, kTiltGravity m/s^2 per g of the reading, at once and in
+  // any direction.
+  static constexpr float kStartGravity = -10.0f;
   static constexpr float kTiltGravity = 15.0f;
   void gravityFollowsTilt(const rex::Acceleration& a);
 

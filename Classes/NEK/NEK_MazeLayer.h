@@ -20,8 +20,6 @@ class NEK_MazeLayer : public MiniGame<NEK_MazeLayer, PhysicsGameLayer> {
   static constexpr const char* kMazeImage = "NEK_maze_bg.png";
   // A ball has left the maze once its sprite's x is below this (layer points).
   static constexpr float kOutX = -5.0f;
-  // Metres per second squared of gravity per g of accelerometer reading.
-  static constexpr float kStartGravity = -10.0f;  // straight down until the first reading
 
   void onEnter() override;
   void didAccelerate(const rex::Acceleration& acceleration) override;

@@ -26,9 +26,7 @@ class NK_GutGameLayer : public MiniGame<NK_GutGameLayer, PhysicsGameLayer> {
   // A piece has passed once its sprite's centre is this far below the visible bottom edge (layer
   // points): out of sight on every screen, a tablet showing more of the way out.
   static constexpr float kPassedY = -5.0f;
-  // Metres per second squared of gravity per g of accelerometer reading.
-  static constexpr float kStartGravity = -10.0f;  // straight down until the first reading
-  static constexpr float kCompleteDelay = 1.5f;   // seconds from the last piece to the overlay
+  static constexpr float kCompleteDelay = 1.5f;  // seconds from the last piece to the overlay
 
   void onEnter() override;
   void didAccelerate(const rex::Acceleration& acceleration) override;

@@ -38,7 +38,6 @@ constexpr const char* kTouchInSound = "mp3/NK/NK_touchIn_sound.mp3";
 constexpr const char* kKillSound = "mp3/NK/NK_explode_sound.mp3";
 constexpr const char* kPassSound = "mp3/NK/NK_drop_sound.mp3";
 
-constexpr float kStartGravity = -10.0f;  // straight down until the first reading
 constexpr float kNextPillDelay = 1.5f;   // from a kill to the next pill
 constexpr float kHealDelay = 1.5f;       // from the last kill to the healing
 constexpr float kFirstFoodDelay = 3.0f;  // from the last kill to the first food

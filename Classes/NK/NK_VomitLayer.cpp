@@ -35,7 +35,6 @@ constexpr const char* kSpitSound = "mp3/NK/NK_penti_sound.mp3";
 const Rect kMouth({L::kMouth[0], L::kMouth[1]}, {L::kMouth[2], L::kMouth[3]});
 constexpr float kSpitSeconds = 0.3f;
 constexpr float kCompleteDelay = 1.2f;  // from the last spit to the completion
-constexpr float kStartGravity = -10.0f;
 
 std::string objectImage() {
   return "NK_Vomit_Foreign" + std::to_string(rex::random().arc4random() % 3 + 1) + ".png";
