@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "MiniGameLayer.h"
 
+#include <cstdio>
+
 #include "CompletedLayer.h"
 #include "Navigation.h"
 #include "actions/ActionInstant.h"
@@ -112,6 +114,12 @@ void MiniGameLayer::showImage(Sprite* sprite, const std::string& image) {
     sprite->setTexture(texture);
     sprite->setTextureRect(Rect({0, 0}, texture->contentSize()));
   }
+}
+
+std::string MiniGameLayer::numbered(const char* format, int n) {
+  char name[64];
+  std::snprintf(name, sizeof name, format, n);
+  return name;
 }
 
 Vec2 MiniGameLayer::touchPoint(const Touch* touch, bool previous) const {

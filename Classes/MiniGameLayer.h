@@ -78,6 +78,8 @@ class MiniGameLayer : public rex::Layer {
   // Shows the whole of `image` on the sprite, a picture swapped in place (the sprite keeps its
   // place; its size becomes the image's). Nothing changes when the image is missing.
   static void showImage(rex::Sprite* sprite, const std::string& image);
+  // A name (of a picture, a sound, a key) from a printf pattern with one number in it.
+  static std::string numbered(const char* format, int n);
   // Runs `step` after `seconds`, as an action of this layer (it stops when the layer is
   // cleaned up).
   void after(float seconds, std::function<void()> step);

@@ -2,7 +2,6 @@
 #include "BF/WardLayer.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 #include <string>
 
@@ -53,12 +52,6 @@ constexpr float kFadeSeconds = 0.5f;
 
 constexpr int kMarkZ = 11, kThermometerZ = 9, kArmZ = 10, kIceZ = 10, kIceTargetZ = 12;
 constexpr int kSyringeZ = 15;
-
-std::string numbered(const char* format, int n) {
-  char name[64];
-  std::snprintf(name, sizeof name, format, n);
-  return name;
-}
 
 // An area of the layout file: left, bottom, width, height.
 constexpr Rect area(const float (&r)[4]) {

@@ -3,7 +3,6 @@
 
 #include <box2d/box2d.h>
 
-#include <cstdio>
 #include <iterator>
 #include <string>
 
@@ -40,9 +39,7 @@ constexpr const char* kBeatKey = "playBeatSound";
 }  // namespace
 
 std::string NK_PuzzleLayer::pieceImage(int index) {
-  char name[32];
-  std::snprintf(name, sizeof name, "NK_match_pieces_%02d.png", index + 1);
-  return name;
+  return numbered("NK_match_pieces_%02d.png", index + 1);
 }
 
 void NK_PuzzleLayer::onEnter() {

@@ -3,7 +3,6 @@
 
 #include <box2d/box2d.h>
 
-#include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -46,12 +45,6 @@ constexpr float kGermFade = 0.5f;        // the germ and then its sore spot fade
 constexpr float kOutletWait = 1.2f, kOutletFade = 0.5f, kSickFade = 1.0f;
 constexpr float kPassSeconds = 0.5f;  // the food shrinks away down the outlet
 constexpr float kPassDrop = 50.0f;    // points it sinks while it does
-
-std::string numbered(const char* format, int n) {
-  char name[64];
-  std::snprintf(name, sizeof name, format, n);
-  return name;
-}
 
 uint32_t randomNumber() {
   return rex::random().arc4random();

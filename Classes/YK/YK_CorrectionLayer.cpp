@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 #include "actions/ActionInterval.h"
@@ -30,12 +29,6 @@ constexpr float kBeforeCompletionSeconds = 1;
 constexpr float kBraceFadeSeconds = 0.5f;
 constexpr const char* kToothFile = "YK_correctInfo.plist";
 constexpr const char* kBraceSound = "mp3/YK/jz/sound_brace.mp3";
-
-std::string numbered(const char* pattern, int n) {
-  char text[64];
-  std::snprintf(text, sizeof text, pattern, n);
-  return text;
-}
 
 float degrees(float radians) {
   return radians * 180 / std::numbers::pi_v<float>;
