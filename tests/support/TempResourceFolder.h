@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace gametest {
 
@@ -16,6 +17,16 @@ class TempResourceFolder {
 
   const std::filesystem::path& path() const { return dir_; }
   std::string root() const { return dir_.string(); }
+
+  // A round dynamic body of a shape file: its name, radius (points) and surface.
+  struct Round {
+    std::string name;
+    float radius, friction, restitution;
+  };
+  // A shape file in the folder whose static `wall` body is a speck far off every screen, so that
+  // nothing meets it, followed by the round bodies.
+  void writeOpenShapes(const std::string& file, const std::string& wall, float wallFriction,
+                       const std::vector<Round>& rounds = {}) const;
 
  private:
   std::filesystem::path dir_;

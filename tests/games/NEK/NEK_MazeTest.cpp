@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,28 +48,9 @@ constexpr int kLeft = 1, kCompleted = 2;  // the entry reasons the department sc
 class OpenMaze : public gametest::TempResourceFolder {
  public:
   OpenMaze() : TempResourceFolder("nek-open") {
-    std::ofstream plist(path() / NEK_MazeLayer::kShapeFile);
-    plist << R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict>
-<key>metadata</key><dict><key>format</key><integer>1</integer><key>ptm_ratio</key><real>32</real></dict>
-<key>bodies</key><dict>
-<key>head</key><dict><key>anchorpoint</key><string>{0.5,0.5}</string><key>fixtures</key><array>
-<dict><key>density</key><real>0</real><key>friction</key><real>0.4</real><key>restitution</key><real>0</real>
-<key>filter_categoryBits</key><integer>1</integer><key>filter_maskBits</key><integer>65535</integer>
-<key>filter_groupIndex</key><integer>0</integer><key>isSensor</key><false/>
-<key>fixture_type</key><string>POLYGON</string>
-<key>polygons</key><array><array><string>{5000,5000}</string><string>{5010,5000}</string><string>{5000,5010}</string></array></array></dict>
-</array></dict>)";
-    for (int n = 1; n <= 3; ++n) {
-      plist << "<key>ball" << n << R"(</key><dict><key>anchorpoint</key><string>{0.5,0.5}</string>
-<key>fixtures</key><array><dict><key>density</key><real>1</real><key>friction</key><real>0.4</real>
-<key>restitution</key><real>0.35</real><key>filter_categoryBits</key><integer>1</integer>
-<key>filter_maskBits</key><integer>65535</integer><key>filter_groupIndex</key><integer>0</integer>
-<key>isSensor</key><false/><key>fixture_type</key><string>CIRCLE</string>
-<key>circle</key><dict><key>radius</key><real>21</real><key>position</key><string>{0,0}</string></dict>
-</dict></array></dict>)";
-    }
-    plist << "</dict></dict></plist>\n";
+    writeOpenShapes(
+        NEK_MazeLayer::kShapeFile, "head", 0.4f,
+        {{"ball1", 21, 0.4f, 0.35f}, {"ball2", 21, 0.4f, 0.35f}, {"ball3", 21, 0.4f, 0.35f}});
   }
 };
 

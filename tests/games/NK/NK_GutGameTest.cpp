@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <random>
@@ -72,28 +71,8 @@ std::vector<Vec2> wayOn(Vec2 p) {
 class OpenGut : public gametest::TempResourceFolder {
  public:
   OpenGut() : TempResourceFolder("nk-open-gut") {
-    std::ofstream plist(path() / NK_GutGameLayer::kShapeFile);
-    plist << R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict>
-<key>metadata</key><dict><key>format</key><integer>1</integer><key>ptm_ratio</key><real>32</real></dict>
-<key>bodies</key><dict>
-<key>gut</key><dict><key>anchorpoint</key><string>{0.5,0.5}</string><key>fixtures</key><array>
-<dict><key>density</key><real>0</real><key>friction</key><real>0.3</real><key>restitution</key><real>0</real>
-<key>filter_categoryBits</key><integer>1</integer><key>filter_maskBits</key><integer>65535</integer>
-<key>filter_groupIndex</key><integer>0</integer><key>isSensor</key><false/>
-<key>fixture_type</key><string>POLYGON</string>
-<key>polygons</key><array><array><string>{5000,5000}</string><string>{5010,5000}</string><string>{5000,5010}</string></array></array></dict>
-</array></dict>)";
-    for (const char* name : {"berry", "nut", "bean"}) {
-      plist << "<key>" << name << R"(</key><dict><key>anchorpoint</key><string>{0.5,0.5}</string>
-<key>fixtures</key><array><dict><key>density</key><real>1</real><key>friction</key><real>0.3</real>
-<key>restitution</key><real>0.3</real><key>filter_categoryBits</key><integer>1</integer>
-<key>filter_maskBits</key><integer>65535</integer><key>filter_groupIndex</key><integer>0</integer>
-<key>isSensor</key><false/><key>fixture_type</key><string>CIRCLE</string>
-<key>circle</key><dict><key>radius</key><real>20</real><key>position</key><string>{0,0}</string></dict>
-</dict></array></dict>)";
-    }
-    plist << "</dict></dict></plist>\n";
+    writeOpenShapes(NK_GutGameLayer::kShapeFile, "gut", 0.3f,
+                    {{"berry", 20, 0.3f, 0.3f}, {"nut", 20, 0.3f, 0.3f}, {"bean", 20, 0.3f, 0.3f}});
   }
 };
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
@@ -49,19 +48,7 @@ constexpr float kUpX = -0.5f, kUpY = 0.85f;
 // objects go wherever gravity takes them.
 class NoWalls : public gametest::TempResourceFolder {
  public:
-  NoWalls() : TempResourceFolder("nk-no-walls") {
-    std::ofstream(path() / "outu2.plist") << R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict>
-<key>metadata</key><dict><key>format</key><integer>1</integer><key>ptm_ratio</key><real>32</real></dict>
-<key>bodies</key><dict><key>outu</key><dict><key>anchorpoint</key><string>{0.5,0.5}</string>
-<key>fixtures</key><array><dict><key>density</key><real>0</real><key>friction</key><real>0.5</real>
-<key>restitution</key><real>0</real><key>filter_categoryBits</key><integer>1</integer>
-<key>filter_maskBits</key><integer>65535</integer><key>filter_groupIndex</key><integer>0</integer>
-<key>isSensor</key><false/><key>fixture_type</key><string>POLYGON</string>
-<key>polygons</key><array><array><string>{5000,5000}</string><string>{5010,5000}</string>
-<string>{5000,5010}</string></array></array></dict></array></dict></dict></dict></plist>
-)";
-  }
+  NoWalls() : TempResourceFolder("nk-no-walls") { writeOpenShapes("outu2.plist", "outu", 0.5f); }
 };
 
 class VomitGame : public gametest::GameTest {
