@@ -15,8 +15,6 @@ a ball to climb, and no corner holds it: tilting right, then left, clears the ma
 carry a ball the same way.
 """
 
-import math
-
 import bands
 import layout
 
@@ -53,10 +51,6 @@ EYE_SCALE = 1.6  # of his eyes (27 x 33 head units): they stay clear of the maze
 FEATURE_SCALE = 1.6  # of his crest, ears, cheeks and nostrils
 
 
-
-_arc, _join = bands.arc, bands.join
-
-
 def band_pieces(line, half=WALL / 2):
     """The convex pieces of a wall along the centre line (bands.pieces)."""
     return bands.pieces(line, half)
@@ -68,11 +62,11 @@ def frame_line():
     c = WALL / 2
     xl, xr, yt, yb = CHAMBER_LEFT - c, RIGHT + c, TOP + c, BOTTOM - c
     rl, rt, rb = CHAMBER_CORNER, TOP_CORNER, BOTTOM_CORNER
-    return _join([(xl, SHELF_Y)],
-                 _arc(xl + rl, yt - rl, rl, 180, 90),
-                 _arc(xr - rt, yt - rt, rt, 90, 0),
-                 _arc(xr - rb, yb + rb, rb, 0, -90),
-                 [(EXIT_END, yb)])
+    return bands.join([(xl, SHELF_Y)],
+                      bands.arc(xl + rl, yt - rl, rl, 180, 90),
+                      bands.arc(xr - rt, yt - rt, rt, 90, 0),
+                      bands.arc(xr - rb, yb + rb, rb, 0, -90),
+                      [(EXIT_END, yb)])
 
 
 def shelf_line():
@@ -90,10 +84,10 @@ def head_outline(step_deg=5.0):
     corners rounder than its jowls."""
     w, t, b = HEAD_HALF_W, HEAD_TOP, HEAD_BOTTOM
     rt, rb = HEAD_TOP_CORNER, HEAD_BOTTOM_CORNER
-    return _join(_arc(w - rt, t - rt, rt, 0, 90, step_deg),
-                 _arc(-w + rt, t - rt, rt, 90, 180, step_deg),
-                 _arc(-w + rb, b + rb, rb, 180, 270, step_deg),
-                 _arc(w - rb, b + rb, rb, 270, 360, step_deg))
+    return bands.join(bands.arc(w - rt, t - rt, rt, 0, 90, step_deg),
+                      bands.arc(-w + rt, t - rt, rt, 90, 180, step_deg),
+                      bands.arc(-w + rb, b + rb, rb, 180, 270, step_deg),
+                      bands.arc(w - rb, b + rb, rb, 270, 360, step_deg))
 
 
 def to_picture(p):
