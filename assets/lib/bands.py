@@ -35,6 +35,16 @@ def _normal(a, b):
     return (-dy / d, dx / d)
 
 
+def mitre(a, b, length):
+    """The offset `length` out at a corner between runs of unit normals a and b: along the
+    bisector, reaching further out as the runs turn (length / cos(turn / 2))."""
+    s = (a[0] + b[0], a[1] + b[1])
+    k = math.hypot(*s)
+    m = (s[0] / k, s[1] / k)
+    scale = length / (m[0] * a[0] + m[1] * a[1])
+    return (m[0] * scale, m[1] * scale)
+
+
 def pieces(line, half):
     """Convex pieces (counter-clockwise, 3..8 vertices) whose union is the band of half-width
     `half` along the line: a quad per run, mitred where runs meet, and a half-disc at each end."""
@@ -43,18 +53,11 @@ def pieces(line, half):
     offsets = []
     for i in range(n):
         if i == 0:
-            m = normals[0]
+            offsets.append((normals[0][0] * half, normals[0][1] * half))
         elif i == n - 1:
-            m = normals[-1]
+            offsets.append((normals[-1][0] * half, normals[-1][1] * half))
         else:
-            a, b = normals[i - 1], normals[i]
-            s = (a[0] + b[0], a[1] + b[1])
-            k = math.hypot(*s)
-            m = (s[0] / k, s[1] / k)
-            # The mitre reaches further out as the runs turn: half / cos(turn / 2).
-            scale = 1 / (m[0] * a[0] + m[1] * a[1])
-            m = (m[0] * scale, m[1] * scale)
-        offsets.append((m[0] * half, m[1] * half))
+            offsets.append(mitre(normals[i - 1], normals[i], half))
     out = []
     for i in range(n - 1):
         (ax, ay), (bx, by) = line[i], line[i + 1]

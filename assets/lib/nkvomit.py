@@ -18,6 +18,7 @@ left wall and into the mouth, which is the highest point of the hollow in that d
 
 import math
 
+import bands
 import layout
 
 _L = layout.load("NK_vomit")
@@ -77,12 +78,8 @@ def offset(loop, d):
     out = []
     for i in range(n):
         a, b, c = loop[i - 1], loop[i], loop[(i + 1) % n]
-        n1, n2 = _outward(a, b), _outward(b, c)
-        m = (n1[0] + n2[0], n1[1] + n2[1])
-        k = math.hypot(*m)
-        m = (m[0] / k, m[1] / k)
-        scale = d / (m[0] * n1[0] + m[1] * n1[1])
-        out.append((b[0] + m[0] * scale, b[1] + m[1] * scale))
+        mx, my = bands.mitre(_outward(a, b), _outward(b, c), d)
+        out.append((b[0] + mx, b[1] + my))
     return out
 
 
