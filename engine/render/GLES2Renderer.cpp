@@ -282,8 +282,7 @@ bool GLES2Renderer::prepareTextures(const DrawList& list) {
 }
 
 bool GLES2Renderer::prepare(Texture2D& texture) {
-  auto* handle = dynamic_cast<GLTextureHandle*>(texture.gpuHandle());
-  if (handle && handle->store.lock() == store_) return true;
+  if (ownCopy(texture)) return true;
   if (!waitForTextures_) {
     if (texture.decodePending()) return false;
     size_t bytes = texture.imageBytes();
@@ -499,10 +498,15 @@ bool GLES2Renderer::readPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
   return true;
 }
 
+GLES2Renderer::GLTextureHandle* GLES2Renderer::ownCopy(Texture2D& texture) const {
+  auto* handle = dynamic_cast<GLTextureHandle*>(texture.gpuHandle());
+  return handle && handle->store.lock() == store_ ? handle : nullptr;
+}
+
 unsigned GLES2Renderer::textureFor(Texture2D* texture) const {
   if (!texture) return white_;
-  auto* handle = dynamic_cast<GLTextureHandle*>(texture->gpuHandle());
-  return handle && handle->store.lock() == store_ ? handle->name : 0;
+  GLTextureHandle* handle = ownCopy(*texture);
+  return handle ? handle->name : 0;
 }
 
 unsigned GLES2Renderer::upload(Texture2D& texture) {
@@ -630,8 +634,8 @@ Quad GLES2Renderer::compositeQuad(const PixelRect& r, uint8_t opacity) const {
 
 uint64_t GLES2Renderer::textureId(Texture2D* texture) const {
   if (!texture) return kWhiteId;
-  auto* handle = dynamic_cast<GLTextureHandle*>(texture->gpuHandle());
-  return handle && handle->store.lock() == store_ ? handle->id : 0;
+  GLTextureHandle* handle = ownCopy(*texture);
+  return handle ? handle->id : 0;
 }
 
 }  // namespace rex

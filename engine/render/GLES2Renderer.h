@@ -95,6 +95,8 @@ class GLES2Renderer : public Renderer {
   // The command at that index paints the whole visible rectangle opaque.
   bool coversFrame(const DrawList& list, size_t command) const;
   void setBlending(bool on);
+  // The texture's GPU copy when this renderer made it; null when it has none here yet.
+  GLTextureHandle* ownCopy(Texture2D& texture) const;
   // The GL texture to draw with: 0 for a picture not ready this frame.
   unsigned textureFor(Texture2D* texture) const;
   unsigned upload(Texture2D& texture);
