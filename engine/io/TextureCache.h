@@ -46,7 +46,6 @@ class TextureCache {
 
   // Hosts whose renderer draws every frame turn this on (see addImage).
   void setDecodeAhead(bool on) { decodeAhead_ = on; }
-  bool decodesAhead() const { return decodeAhead_; }
 
  private:
   TextureCache() = default;

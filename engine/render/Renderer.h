@@ -38,7 +38,6 @@ class Renderer {
   // Not waiting, a frame uploads a bounded amount and draws nothing of a picture that is not
   // ready, so the frame thread never stalls on a decode.
   void setWaitForTextures(bool wait) { waitForTextures_ = wait; }
-  bool waitsForTextures() const { return waitForTextures_; }
   // A host whose last frame stays on screen when it shows no new one (a window left unswapped, an
   // off-screen framebuffer) lets the renderer hold a frame that misses a picture, for a few frames
   // at most, rather than show it incomplete (a screen appearing with holes for a frame).
