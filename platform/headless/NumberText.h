@@ -11,9 +11,6 @@
 
 namespace rex {
 
-// Numbers typed on a command line or a driver line: the whole text is one number in decimal
-// notation, with at most one sign ("+2", "-1"; never "+-1"), and a decimal must be finite ("nan"
-// and "inf" are words, not amounts).
 // The whole text as a decimal number, or false. A C++ library without from_chars for decimals
 // (the web's) reads it with strtod, refusing what from_chars would refuse: spaces, hex.
 template <class T>
@@ -35,6 +32,9 @@ bool fromCharsWhole(std::string_view text, T& value) {
   }
 }
 
+// Numbers typed on a command line or a driver line: the whole text is one number in decimal
+// notation, with at most one sign ("+2", "-1"; never "+-1"), and a decimal must be finite ("nan"
+// and "inf" are words, not amounts).
 template <class T>
 bool parseNumberText(std::string_view text, T& out) {
   if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+')
