@@ -187,10 +187,14 @@ void UserDefault::write() {
   writer().post(filePath(), serialise(values_));
 }
 
+bool UserDefault::hasOwnWriter() const {
+  return writer_ && writerProcess_ == ::getpid();
+}
+
 SettingsWriter& UserDefault::writer() {
   // A forked child has no copy of the parent's writer thread: it gets a writer of its own, and
   // the copy it inherited is left alone, as its thread and lock belong to the parent.
-  if (!writer_ || writerProcess_ != ::getpid()) {
+  if (!hasOwnWriter()) {
     if (writer_) (void)writer_.release();
     writer_ = std::make_unique<SettingsWriter>(replaceAtomically);
     writerProcess_ = ::getpid();
@@ -200,7 +204,7 @@ SettingsWriter& UserDefault::writer() {
 
 // Logged on this thread, once for a run of failures, so a full disk does not log every change.
 void UserDefault::reportError() {
-  if (!writer_ || writerProcess_ != ::getpid()) return;
+  if (!hasOwnWriter()) return;
   std::string error = writer_->takeError();
   if (error.empty()) {
     if (writer_->lastSucceeded()) failing_ = false;
@@ -211,7 +215,7 @@ void UserDefault::reportError() {
 }
 
 UserDefault::~UserDefault() {
-  if (writer_ && writerProcess_ != ::getpid()) (void)writer_.release();
+  if (writer_ && !hasOwnWriter()) (void)writer_.release();
 }
 
 bool UserDefault::flush() {
@@ -228,7 +232,7 @@ bool UserDefault::flush() {
 
 void UserDefault::reload() {
   // What was handed over lands first, in the folder it was set in, so the next read sees it.
-  if (writer_ && writerProcess_ == ::getpid()) {
+  if (hasOwnWriter()) {
     writer_->wait();
     reportError();
   }

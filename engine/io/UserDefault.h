@@ -51,6 +51,8 @@ class UserDefault {
   void load();
   void write();
   SettingsWriter& writer();
+  // A writer was made in this process (a forked child's inherited one is not its own).
+  bool hasOwnWriter() const;
   void reportError();
 
   std::map<std::string, std::string> values_;
