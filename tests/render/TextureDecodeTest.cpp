@@ -14,6 +14,7 @@
 #include <iterator>
 #include <thread>
 
+#include "PictureFolderTest.h"
 #include "base/Log.h"
 #include "render/DrawList.h"
 #include "render/GLES2Renderer.h"
@@ -43,24 +44,16 @@ Quad wholeFrame() {
   return {v(0, 0, 0, 1), v(kSide, 0, 1, 1), v(0, kSide, 0, 0), v(kSide, kSide, 1, 0)};
 }
 
-class TextureDecodeTest : public ::testing::Test {
+class TextureDecodeTest : public PictureFolderTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("rex_decode_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    setLogSink([this](const std::string& l) { lines_.push_back(l); });
-    setLogToStderr(false);
-  }
+  TextureDecodeTest() : PictureFolderTest("rex_decode_") {}
+
   void TearDown() override {
     if (writer_.joinable()) writer_.join();
     if (!released_ && !pipe_.empty()) release();  // never leave the worker blocked on the pipe
     renderer_.reset();
     context_.reset();
-    setLogSink(nullptr);
-    setLogToStderr(true);
-    fs::remove_all(dir_);
+    PictureFolderTest::TearDown();
   }
 
   bool startRenderer() {
@@ -129,8 +122,6 @@ class TextureDecodeTest : public ::testing::Test {
     return {px[0], px[1], px[2], px[3]};
   }
 
-  fs::path dir_;
-  std::vector<std::string> lines_;
   std::string pipe_;
   std::vector<char> png_;
   std::thread writer_;

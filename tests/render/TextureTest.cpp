@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "base/Log.h"
+#include "PictureFolderTest.h"
 #include "render/Texture2D.h"
 #include "render/TextureMemory.h"
 
@@ -17,21 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TextureTest : public ::testing::Test {
+class TextureTest : public PictureFolderTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("rex_texture_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    setLogSink([this](const std::string& l) { lines_.push_back(l); });
-    setLogToStderr(false);
-  }
-  void TearDown() override {
-    setLogSink(nullptr);
-    setLogToStderr(true);
-    fs::remove_all(dir_);
-  }
+  TextureTest() : PictureFolderTest("rex_texture_") {}
 
   // A 3x2 image whose pixel (x, y) is (x*80, y*100, 7, 255).
   std::vector<uint8_t> gradient() const {
@@ -45,9 +32,6 @@ class TextureTest : public ::testing::Test {
     EXPECT_TRUE(stbi_write_png(path.c_str(), 3, 2, 4, px.data(), 3 * 4));
     return path;
   }
-
-  fs::path dir_;
-  std::vector<std::string> lines_;
 };
 
 struct FakeGpuCopy : Texture2D::GpuHandle {};
