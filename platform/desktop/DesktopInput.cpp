@@ -2,7 +2,6 @@
 #include "desktop/DesktopInput.h"
 
 #include <algorithm>
-#include <set>
 
 #include "core/InputDispatcher.h"
 
@@ -11,14 +10,6 @@ namespace rex {
 void DesktopInput::configureHints() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-}
-
-int DesktopInput::freeId() const {
-  std::set<int> used;
-  for (auto& [p, ptr] : down_) used.insert(ptr.id);
-  int id = 0;
-  while (used.contains(id)) ++id;
-  return id;
 }
 
 Vec2 DesktopInput::windowToPixels(float x, float y) const {
@@ -34,40 +25,19 @@ Vec2 DesktopInput::fingerToPixels(float nx, float ny) const {
   return {nx * dw, ny * dh};
 }
 
-void DesktopInput::began(int64_t pointer, Vec2 px, InputDispatcher& input) {
-  if (down_.contains(pointer)) return;
-  int id = freeId();
-  down_[pointer] = {id, px};
-  input.queueTouchBegan(id, px);
-}
-
-void DesktopInput::moved(int64_t pointer, Vec2 px, InputDispatcher& input) {
-  auto it = down_.find(pointer);
-  if (it == down_.end()) return;
-  it->second.last = px;
-  input.queueTouchMoved(it->second.id, px);
-}
-
-void DesktopInput::ended(int64_t pointer, Vec2 px, InputDispatcher& input) {
-  auto it = down_.find(pointer);
-  if (it == down_.end()) return;
-  input.queueTouchEnded(it->second.id, px);
-  down_.erase(it);
-}
-
 bool DesktopInput::handle(const SDL_Event& e, InputDispatcher& input) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
       if (e.type == SDL_MOUSEBUTTONDOWN)
-        began(kMouse, windowToPixels(e.button.x, e.button.y), input);
+        touches_.began(kMouse, windowToPixels(e.button.x, e.button.y), input);
       else
-        ended(kMouse, windowToPixels(e.button.x, e.button.y), input);
+        touches_.ended(kMouse, windowToPixels(e.button.x, e.button.y), input);
       return true;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
-      moved(kMouse, windowToPixels(e.motion.x, e.motion.y), input);
+      touches_.moved(kMouse, windowToPixels(e.motion.x, e.motion.y), input);
       return true;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -77,9 +47,9 @@ bool DesktopInput::handle(const SDL_Event& e, InputDispatcher& input) {
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || type != SDL_TOUCH_DEVICE_DIRECT) return false;
       Vec2 px = fingerToPixels(e.tfinger.x, e.tfinger.y);
       int64_t finger = e.tfinger.fingerId & INT64_MAX;
-      if (e.type == SDL_FINGERDOWN) began(finger, px, input);
-      if (e.type == SDL_FINGERMOTION) moved(finger, px, input);
-      if (e.type == SDL_FINGERUP) ended(finger, px, input);
+      if (e.type == SDL_FINGERDOWN) touches_.began(finger, px, input);
+      if (e.type == SDL_FINGERMOTION) touches_.moved(finger, px, input);
+      if (e.type == SDL_FINGERUP) touches_.ended(finger, px, input);
       return true;
     }
     case SDL_KEYDOWN: {
@@ -95,8 +65,7 @@ bool DesktopInput::handle(const SDL_Event& e, InputDispatcher& input) {
 }
 
 void DesktopInput::cancelAll(InputDispatcher& input) {
-  for (auto& [pointer, p] : down_) input.queueTouchCancelled(p.id, p.last);
-  down_.clear();
+  touches_.cancelAll(input);
 }
 
 }  // namespace rex

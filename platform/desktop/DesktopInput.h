@@ -2,19 +2,18 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 
 #include <SDL.h>
 
 #include "base/Geometry.h"
+#include "core/PointerTouches.h"
 
 namespace rex {
 
 class InputDispatcher;
 
-// Turns the window's mouse, touch-screen and key events into the game's touches and back key.
-// Each pointer that is down (the mouse, each finger) gets the smallest free touch id, as a
-// phone numbers its fingers.
+// Turns the window's mouse, touch-screen and key events into the game's touches and back key;
+// the mouse and each finger are pointers of their own.
 class DesktopInput {
  public:
   explicit DesktopInput(SDL_Window* window) : window_(window) {}
@@ -31,20 +30,12 @@ class DesktopInput {
  private:
   static constexpr int64_t kMouse = -1;  // finger ids from SDL are never negative here
 
-  int freeId() const;
   // Window coordinates (points, y down) to drawable pixels (y down), which the GL view maps.
   Vec2 windowToPixels(float x, float y) const;
   Vec2 fingerToPixels(float nx, float ny) const;
-  void began(int64_t pointer, Vec2 px, InputDispatcher& input);
-  void moved(int64_t pointer, Vec2 px, InputDispatcher& input);
-  void ended(int64_t pointer, Vec2 px, InputDispatcher& input);
 
   SDL_Window* window_;
-  struct Pointer {
-    int id;
-    Vec2 last;  // pixels
-  };
-  std::map<int64_t, Pointer> down_;
+  PointerTouches touches_;
 };
 
 }  // namespace rex

@@ -84,42 +84,21 @@ void WebInput::listen(bool on) {
   emscripten_set_keydown_callback(window, self, EM_FALSE, on ? onKey : nullptr);
 }
 
-int WebInput::freeId() const {
-  for (int id = 0;; ++id) {
-    bool used = false;
-    for (const auto& [pointer, p] : down_) used = used || p.id == id;
-    if (!used) return id;
-  }
-}
-
 Vec2 WebInput::toPixels(double x, double y) const {
   double ratio = emscripten_get_device_pixel_ratio();
   return {static_cast<float>(x * ratio), static_cast<float>(y * ratio)};
 }
 
 void WebInput::began(long pointer, double x, double y) {
-  if (down_.count(pointer)) return;
-  Pointer p{freeId(), toPixels(x, y)};
-  down_[pointer] = p;
-  input_.queueTouchBegan(p.id, p.last);
+  touches_.began(pointer, toPixels(x, y), input_);
 }
 
 void WebInput::moved(long pointer, double x, double y) {
-  auto it = down_.find(pointer);
-  if (it == down_.end()) return;
-  it->second.last = toPixels(x, y);
-  input_.queueTouchMoved(it->second.id, it->second.last);
+  touches_.moved(pointer, toPixels(x, y), input_);
 }
 
 void WebInput::ended(long pointer, double x, double y, bool cancelled) {
-  auto it = down_.find(pointer);
-  if (it == down_.end()) return;
-  Vec2 px = toPixels(x, y);
-  if (cancelled)
-    input_.queueTouchCancelled(it->second.id, px);
-  else
-    input_.queueTouchEnded(it->second.id, px);
-  down_.erase(it);
+  touches_.ended(pointer, toPixels(x, y), input_, cancelled);
 }
 
 void WebInput::backKey() {
@@ -127,8 +106,7 @@ void WebInput::backKey() {
 }
 
 void WebInput::cancelAll() {
-  for (const auto& [pointer, p] : down_) input_.queueTouchCancelled(p.id, p.last);
-  down_.clear();
+  touches_.cancelAll(input_);
 }
 
 }  // namespace rex

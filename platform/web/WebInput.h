@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "base/Geometry.h"
+#include "core/PointerTouches.h"
 
 namespace rex {
 
 class InputDispatcher;
 
 // The canvas's touches (every finger), the mouse and the back key (Escape, Backspace, and the
-// browser's back button through the page) as the game's input. Each pointer that is down gets
-// the smallest free touch id, as a phone numbers its fingers.
+// browser's back button through the page) as the game's input; the mouse and each finger are
+// pointers of their own.
 class WebInput {
  public:
   WebInput(std::string canvas, InputDispatcher& input);
@@ -33,16 +33,11 @@ class WebInput {
  private:
   // Hands the canvas's and the window's events to this object, or takes them back.
   void listen(bool on);
-  int freeId() const;
   Vec2 toPixels(double x, double y) const;
 
   std::string canvas_;
   InputDispatcher& input_;
-  struct Pointer {
-    int id;
-    Vec2 last;  // pixels
-  };
-  std::map<long, Pointer> down_;
+  PointerTouches touches_;
 };
 
 }  // namespace rex
