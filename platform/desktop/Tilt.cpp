@@ -64,12 +64,7 @@ std::optional<Tilt::Reading> Tilt::reading() {
     x += stickAxis(controller_, SDL_CONTROLLER_AXIS_LEFTX);
     y -= stickAxis(controller_, SDL_CONTROLLER_AXIS_LEFTY);  // stick up reads negative
   }
-  x = std::clamp(x, -1.0f, 1.0f) * kMostTilt;
-  y = std::clamp(y, -1.0f, 1.0f) * kMostTilt;
-  bool tilted = x != 0 || y != 0;
-  if (!tilted && !wasTilted_) return std::nullopt;
-  wasTilted_ = tilted;
-  return Reading{x, y, -std::sqrt(std::max(0.0f, 1 - x * x - y * y))};
+  return steered_.reading(x, y);
 }
 
 }  // namespace rex

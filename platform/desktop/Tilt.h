@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "core/SteeredTilt.h"
+
 namespace rex {
 
 // The desktop's stand-ins for a tablet's accelerometer: the arrow keys, a game controller's left
@@ -12,9 +14,7 @@ namespace rex {
 // flat, screen up, at (0, 0, -1).
 class Tilt {
  public:
-  struct Reading {
-    float x, y, z;
-  };
+  using Reading = SteeredTilt::Reading;
 
   // Opens the first game controller and accelerometer, where present.
   Tilt();
@@ -29,14 +29,12 @@ class Tilt {
   std::optional<Reading> reading();
 
  private:
-  static constexpr float kMostTilt = 0.5f;  // g, at a held arrow key or a full stick
-
   void openController();
 
   SDL_GameController* controller_ = nullptr;
   SDL_Sensor* sensor_ = nullptr;
   std::optional<Reading> sensorReading_;
-  bool wasTilted_ = false;
+  SteeredTilt steered_;  // the arrow keys and the stick
 };
 
 }  // namespace rex

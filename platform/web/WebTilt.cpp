@@ -4,7 +4,6 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -77,15 +76,7 @@ void WebTilt::arrow(int dx, int dy, bool down) {
 
 std::optional<WebTilt::Reading> WebTilt::reading() {
   if (sensor_) return std::exchange(sensor_, std::nullopt);
-  int x = right_ - left_, y = up_ - down_;
-  if (x == 0 && y == 0) {
-    if (!wasTilted_) return std::nullopt;
-    wasTilted_ = false;
-    return Reading{0, 0, -1};
-  }
-  wasTilted_ = true;
-  float gx = kMostTilt * static_cast<float>(x), gy = kMostTilt * static_cast<float>(y);
-  return Reading{gx, gy, -std::sqrt(std::max(0.0f, 1 - gx * gx - gy * gy))};
+  return steered_.reading(static_cast<float>(right_ - left_), static_cast<float>(up_ - down_));
 }
 
 }  // namespace rex

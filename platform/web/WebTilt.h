@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "core/SteeredTilt.h"
+
 namespace rex {
 
 // The browser's stand-ins for a tablet's accelerometer: the device's orientation where the
@@ -10,9 +12,7 @@ namespace rex {
 // the right, y up), with the device lying flat, screen up, at (0, 0, -1).
 class WebTilt {
  public:
-  struct Reading {
-    float x, y, z;
-  };
+  using Reading = SteeredTilt::Reading;
 
   WebTilt();
   ~WebTilt();
@@ -30,11 +30,9 @@ class WebTilt {
   std::optional<Reading> reading();
 
  private:
-  static constexpr float kMostTilt = 0.5f;  // g, at a held arrow key
-
   std::optional<Reading> sensor_;
   int left_ = 0, right_ = 0, up_ = 0, down_ = 0;
-  bool wasTilted_ = false;
+  SteeredTilt steered_;  // the arrow keys
 };
 
 }  // namespace rex
